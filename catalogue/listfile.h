@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdio>
+#include <string>
+
+// The text file Generate lists the maps in. A file that cannot be opened or
+// written gets one line in the Messages window with the system's reason; the
+// file is closed when the object goes, also when a run is abandoned.
+class ListFile {
+ public:
+  explicit ListFile(std::string name);
+  ~ListFile();
+  ListFile(const ListFile&) = delete;
+  ListFile& operator=(const ListFile&) = delete;
+
+  void write(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  // Closes the file; true when every line reached it.
+  bool close();
+
+ private:
+  void fail(int error);
+
+  std::string name_;
+  std::FILE* file_ = nullptr;
+  bool failed_ = false;
+};

@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+
+#include "platform/color.h"
+#include "platform/font.h"
+
+namespace platform {
+
+enum class PenMode { Copy, Xor, Not };
+
+struct Pen {
+  Color color = clBlack;
+  int width = 1;
+  PenMode mode = PenMode::Copy;
+};
+
+struct Brush {
+  Color color = clWhite;
+};
+
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
+// A drawing surface. Pen, brush and font are plain state that every operation
+// reads when it runs, so a drawing step sets them and they stay set.
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+
+  Pen pen;
+  Brush brush;
+  Font font;
+
+  virtual void moveTo(int x, int y) = 0;
+  virtual void lineTo(int x, int y) = 0;
+  // The ellipse inscribed in the rectangle, filled with the brush, rimmed with the pen.
+  virtual void ellipse(int x1, int y1, int x2, int y2) = 0;
+  // Fills left..right-1, top..bottom-1 with the brush colour.
+  virtual void fillRect(const Rect& r) = 0;
+  virtual int textWidth(const std::string& text) = 0;
+  virtual int textHeight(const std::string& text) = 0;
+  // Writes text with its top-left corner at x, y on a background of the brush colour.
+  virtual void textOut(int x, int y, const std::string& text) = 0;
+  // The colour at one pixel; clInvalid outside the surface.
+  virtual Color pixel(int x, int y) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/control.h"
+
+namespace platform {
+
+class CheckBox : public Control {
+ public:
+  CheckBox(std::string name, std::string caption, bool checked, Bounds bounds)
+      : Control(std::move(name), bounds), caption_(std::move(caption)), checked_(checked) {}
+
+  const std::string& caption() const { return caption_; }
+  bool checked() const { return checked_; }
+  void setChecked(bool checked) {
+    checked_ = checked;
+    notify();
+  }
+  void toggled(bool checked) { checked_ = checked; }
+
+ private:
+  std::string caption_;
+  bool checked_;
+};
+
+}  // namespace platform

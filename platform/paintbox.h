@@ -1,0 +1,57 @@
+#pragma once
+#include <functional>
+
+#include "platform/canvas.h"
+#include "platform/control.h"
+
+namespace platform {
+
+enum class MouseButton { Left, Right, Middle };
+
+// Shift state of a key or mouse event, as a set of flags.
+enum ShiftFlag : unsigned {
+  ssShift = 1,
+  ssAlt = 2,
+  ssCtrl = 4,
+  ssLeft = 8,
+  ssRight = 16,
+  ssMiddle = 32,
+};
+using ShiftState = unsigned;
+
+// A drawing area. Its canvas belongs to the realisation, which hands it over
+// with `attachCanvas`; until then there is nothing to draw on.
+class PaintBox : public Control {
+ public:
+  PaintBox(std::string name, Bounds bounds) : Control(std::move(name), bounds),
+        width_(bounds.width), height_(bounds.height) {}
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  void resized(int width, int height) {
+    width_ = width;
+    height_ = height;
+  }
+
+  Canvas* canvas() const { return canvas_; }
+  void attachCanvas(Canvas* canvas) { canvas_ = canvas; }
+
+  std::function<void()> onPaint;
+  std::function<void(MouseButton, ShiftState, int x, int y)> onMouseDown;
+
+  void paint() {
+    if (onPaint) onPaint();
+  }
+  void mouseDown(MouseButton button, ShiftState shift, int x, int y) {
+    if (onMouseDown) onMouseDown(button, shift, x, y);
+  }
+  // The program drew outside a paint event: the view copies the image again.
+  void changed() { notify(); }
+
+ private:
+  int width_;
+  int height_;
+  Canvas* canvas_ = nullptr;
+};
+
+}  // namespace platform
