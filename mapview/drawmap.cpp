@@ -1,0 +1,3 @@
+#include "mapview/drawmap.h"
+
+void drawMap(int, int, int, int, int) {}

@@ -1,0 +1,3 @@
+#include "strips/drawstrip.h"
+
+void drawStrip(int, int, int, int, int) {}
