@@ -10,8 +10,14 @@
 
 namespace platform {
 
-// A top-level window. Bounds are the screen position and the client size.
-// The realisation subscribes to `viewChanged` for caption and visibility.
+// Windows are given by their outer frame; the client area is what is left
+// inside a frame of this size.
+constexpr int frameWidth = 16;
+constexpr int frameHeight = 38;
+
+// A top-level window. Bounds are the screen position of its top-left corner
+// and its outer size. The realisation subscribes to `viewChanged` for caption
+// and visibility.
 class Form {
  public:
   Form(std::string name, std::string caption, Bounds bounds)
@@ -22,6 +28,8 @@ class Form {
 
   const std::string& name() const { return name_; }
   const Bounds& bounds() const { return bounds_; }
+  int clientWidth() const { return bounds_.width - frameWidth; }
+  int clientHeight() const { return bounds_.height - frameHeight; }
   Font font;
 
   const std::string& caption() const { return caption_; }

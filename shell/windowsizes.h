@@ -1,14 +1,11 @@
 #pragma once
 #include "platform/control.h"
 #include "platform/font.h"
+#include "platform/form.h"
 
-// Windows are sized by their outer frame; the client area is what is left
-// inside a frame of this size.
-constexpr int frameWidth = 16;
-constexpr int frameHeight = 38;
-
+// A control that fills a window's client area.
 inline platform::Bounds clientArea(const platform::Bounds& outer) {
-  return {0, 0, outer.width - frameWidth, outer.height - frameHeight};
+  return {0, 0, outer.width - platform::frameWidth, outer.height - platform::frameHeight};
 }
 
 inline platform::Font windowFont() {
