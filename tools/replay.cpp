@@ -1,1 +1,48 @@
-int main() { return 0; }
+// quorvane-replay [SCRIPT]: runs the program without a display and carries
+// out a script of user actions (standard input when no file is given).
+#include <QGuiApplication>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "platform/application.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/imagecanvas.h"
+#include "shell/program.h"
+#include "shell/quorvane1.h"
+#include "tools/replayscript.h"
+
+int main(int argc, char** argv) {
+  if (argc > 2) {
+    std::cerr << "usage: quorvane-replay [SCRIPT]\n";
+    return 2;
+  }
+  std::ifstream file;
+  if (argc == 2) {
+    file.open(argv[1]);
+    if (!file) {
+      std::cerr << "replay: cannot read the script " << argv[1] << '\n';
+      return 2;
+    }
+  }
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  platform::qt::providePrivateRuntimeDir();
+  QGuiApplication app(argc, argv);
+  platform::qt::installFontSubstitutes();
+
+  auto& application = platform::application();
+  application.title = "Quorvane";
+  application.exceptionDisplay = [](const std::string& message) {
+    std::cerr << "error: " << message << std::endl;
+  };
+  createForms();
+  platform::qt::ImageCanvas canvas(fmain->canvas1.width(), fmain->canvas1.height());
+  fmain->canvas1.attachCanvas(&canvas);
+  application.handle([] { fmain->activate(); });
+
+  ReplayScript script(canvas, std::cout, std::cerr);
+  const int status = script.run(argc == 2 ? static_cast<std::istream&>(file) : std::cin);
+  std::cout.flush();
+  destroyForms();
+  return status;
+}

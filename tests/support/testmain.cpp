@@ -9,6 +9,7 @@
 // that fonts and images work without a display.
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  platform::qt::providePrivateRuntimeDir();
   QApplication app(argc, argv);
   platform::qt::installFontSubstitutes();
   testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,302 @@
+#include "tools/replayscript.h"
+
+#include <QImage>
+#include <fstream>
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/button.h"
+#include "platform/checkbox.h"
+#include "platform/edit.h"
+#include "platform/qt/imagecanvas.h"
+#include "platform/radiogroup.h"
+#include "shell/quorvane1.h"
+#include "shell/quorvane2.h"
+#include "shell/quorvane3.h"
+
+namespace {
+
+std::vector<std::string> words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> result;
+  for (std::string w; in >> w;) result.push_back(w);
+  return result;
+}
+
+bool parseInt(const std::string& text, int& value) {
+  try {
+    std::size_t used = 0;
+    value = std::stoi(text, &used, 0);
+    return used == text.size();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+platform::Control* findControl(const std::string& name) {
+  for (platform::Form* form : {static_cast<platform::Form*>(fparameters),
+                               static_cast<platform::Form*>(fmain),
+                               static_cast<platform::Form*>(fmessages)}) {
+    for (platform::Control* control : form->controls()) {
+      if (control->name() == name) return control;
+    }
+  }
+  return nullptr;
+}
+
+platform::Button* findButton(const std::string& nameOrCaption) {
+  for (platform::Control* control : fparameters->controls()) {
+    auto* button = dynamic_cast<platform::Button*>(control);
+    if (button && (button->name() == nameOrCaption || button->caption() == nameOrCaption)) {
+      return button;
+    }
+  }
+  return nullptr;
+}
+
+void handle(const std::function<void()>& handler) { platform::application().handle(handler); }
+
+}  // namespace
+
+ReplayScript::ReplayScript(platform::qt::ImageCanvas& canvas, std::ostream& out, std::ostream& err)
+    : canvas_(canvas), out_(out), err_(err) {
+  // The font dialog answers with what the script said last; without a `font`
+  // line it is cancelled.
+  fparameters->FontDialog1.runner = [this](platform::Font& font) {
+    if (!nextFont_) return false;
+    font = *nextFont_;
+    nextFont_.reset();
+    return true;
+  };
+}
+
+int ReplayScript::run(std::istream& script) {
+  int number = 0;
+  for (std::string line; std::getline(script, line);) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line[start] == '#') continue;
+    const std::size_t verbEnd = line.find_first_of(" \t", start);
+    const std::string verb = line.substr(start, verbEnd - start);
+    std::string rest;
+    if (verbEnd != std::string::npos) {
+      rest = line.substr(verbEnd + 1);
+    }
+    switch (perform(verb, rest)) {
+      case Outcome::Done:
+        break;
+      case Outcome::Stop:
+        return 0;
+      case Outcome::NotUnderstood:
+        err_ << "replay: line " << number << " not understood: " << line << '\n';
+        return 2;
+    }
+  }
+  return 0;
+}
+
+ReplayScript::Outcome ReplayScript::perform(const std::string& verb, const std::string& rest) {
+  bool ok = false;
+  if (verb == "set") {
+    const std::size_t space = rest.find(' ');
+    const std::string name = rest.substr(0, space);
+    ok = setControl(name, space == std::string::npos ? std::string() : rest.substr(space + 1));
+  } else if (verb == "leave") {
+    ok = leave(rest);
+  } else if (verb == "click") {
+    ok = click(rest);
+  } else if (verb == "font") {
+    ok = font(rest);
+  } else if (verb == "key") {
+    ok = key(rest);
+  } else if (verb == "mouse") {
+    ok = mouse(rest);
+  } else if (verb == "menu") {
+    handle([&] { ok = fmain->menu1.choose(rest); });
+    if (ok && platform::application().terminated()) return Outcome::Stop;
+  } else if (verb == "size") {
+    ok = size(rest);
+  } else if (verb == "paint") {
+    ok = rest.empty();
+    if (ok) handle([] { fmain->canvas1.paint(); });
+  } else if (verb == "save-canvas") {
+    ok = saveCanvas(rest);
+  } else if (verb == "save-messages") {
+    ok = saveMessages(rest);
+  } else if (verb == "print") {
+    ok = print(rest);
+  }
+  return ok ? Outcome::Done : Outcome::NotUnderstood;
+}
+
+bool ReplayScript::setControl(const std::string& name, const std::string& value) {
+  platform::Control* control = findControl(name);
+  if (auto* edit = dynamic_cast<platform::Edit*>(control)) {
+    edit->setText(value);
+    return true;
+  }
+  if (auto* box = dynamic_cast<platform::CheckBox*>(control)) {
+    if (value != "on" && value != "off") return false;
+    box->setChecked(value == "on");
+    return true;
+  }
+  if (auto* group = dynamic_cast<platform::RadioGroup*>(control)) {
+    const auto& items = group->items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (items[i] == value) {
+        group->setItemIndex(static_cast<int>(i));
+        return true;
+      }
+    }
+    int index = 0;
+    if (!parseInt(value, index) || index < 0 || index >= static_cast<int>(items.size())) {
+      return false;
+    }
+    group->setItemIndex(index);
+    return true;
+  }
+  return false;
+}
+
+bool ReplayScript::leave(const std::string& name) {
+  auto* edit = dynamic_cast<platform::Edit*>(findControl(name));
+  if (!edit) return false;
+  handle([edit] { edit->exit(); });
+  return true;
+}
+
+bool ReplayScript::click(const std::string& name) {
+  platform::Button* button = findButton(name);
+  if (!button) return false;
+  handle([button] { button->click(); });
+  return true;
+}
+
+// FAMILY PIXELS [0xBBGGRR]; the family may hold blanks.
+bool ReplayScript::font(const std::string& args) {
+  std::vector<std::string> w = words(args);
+  platform::Font chosen = fparameters->FontDialog1.font;
+  chosen.color = platform::clBlack;
+  int color = 0;
+  if (w.size() >= 3 && w.back().rfind("0x", 0) == 0 && parseInt(w.back(), color)) {
+    chosen.color = static_cast<platform::Color>(color);
+    w.pop_back();
+  }
+  int pixels = 0;
+  if (w.size() < 2 || !parseInt(w.back(), pixels) || pixels <= 0) return false;
+  w.pop_back();
+  chosen.height = pixels;
+  chosen.name.clear();
+  for (const auto& part : w) chosen.name += (chosen.name.empty() ? "" : " ") + part;
+  nextFont_ = chosen;
+  return true;
+}
+
+bool ReplayScript::key(const std::string& name) {
+  int code = 0;
+  char ch = 0;
+  if (name == "Backspace") {
+    code = ch = 8;
+  } else if (name == "Enter") {
+    code = ch = 13;
+  } else if (name == "PageUp") {
+    code = platform::vkPrior;
+  } else if (name == "PageDown") {
+    code = platform::vkNext;
+  } else if (name.size() == 1) {
+    ch = name[0];
+    code = static_cast<unsigned char>(ch);
+  } else {
+    return false;
+  }
+  handle([code, ch] {
+    fmain->keyDown(code, 0);
+    if (ch != 0) fmain->keyPress(ch);
+  });
+  return true;
+}
+
+// BUTTONS X Y, BUTTONS being left, middle, right or a + joined set of those held.
+bool ReplayScript::mouse(const std::string& args) {
+  const std::vector<std::string> w = words(args);
+  int x = 0;
+  int y = 0;
+  if (w.size() != 3 || !parseInt(w[1], x) || !parseInt(w[2], y)) return false;
+  platform::ShiftState shift = 0;
+  std::optional<platform::MouseButton> first;
+  std::istringstream buttons(w[0]);
+  for (std::string part; std::getline(buttons, part, '+');) {
+    platform::MouseButton button;
+    if (part == "left") {
+      button = platform::MouseButton::Left;
+      shift |= platform::ssLeft;
+    } else if (part == "middle") {
+      button = platform::MouseButton::Middle;
+      shift |= platform::ssMiddle;
+    } else if (part == "right") {
+      button = platform::MouseButton::Right;
+      shift |= platform::ssRight;
+    } else {
+      return false;
+    }
+    if (!first) first = button;
+  }
+  if (!first) return false;
+  const platform::MouseButton button = *first;
+  handle([=] { fmain->canvas1.mouseDown(button, shift, x, y); });
+  return true;
+}
+
+bool ReplayScript::size(const std::string& args) {
+  const std::vector<std::string> w = words(args);
+  int width = 0;
+  int height = 0;
+  if (w.size() != 2 || !parseInt(w[0], width) || !parseInt(w[1], height) || width < 0 ||
+      height < 0) {
+    return false;
+  }
+  canvas_.resize(width, height);
+  fmain->canvas1.resized(width, height);
+  return true;
+}
+
+bool ReplayScript::saveCanvas(const std::string& file) {
+  if (file.empty()) return false;
+  if (!canvas_.image().save(QString::fromStdString(file), "PNG")) {
+    err_ << "replay: cannot write the picture " << file << '\n';
+  }
+  return true;
+}
+
+bool ReplayScript::saveMessages(const std::string& file) {
+  if (file.empty()) return false;
+  std::ofstream out(file, std::ios::binary);
+  const auto& lines = fmessages->tty1.lines;
+  for (std::size_t i = 0; out && i < lines.count(); ++i) out << lines.line(i) << '\n';
+  out.close();
+  if (!out) err_ << "replay: cannot write the messages to " << file << '\n';
+  return true;
+}
+
+bool ReplayScript::print(const std::string& what) {
+  if (what == "caption") {
+    out_ << fmain->caption() << '\n';
+    return true;
+  }
+  platform::Control* control = findControl(what);
+  if (auto* edit = dynamic_cast<platform::Edit*>(control)) {
+    out_ << edit->text() << '\n';
+  } else if (auto* box = dynamic_cast<platform::CheckBox*>(control)) {
+    out_ << (box->checked() ? "on" : "off") << '\n';
+  } else if (auto* group = dynamic_cast<platform::RadioGroup*>(control)) {
+    out_ << group->itemIndex() << '\n';
+  } else {
+    return false;
+  }
+  out_.flush();
+  return true;
+}

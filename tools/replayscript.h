@@ -1,0 +1,40 @@
+#pragma once
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "platform/font.h"
+
+namespace platform::qt {
+class ImageCanvas;
+}
+
+// Carries out a replay script against the program's forms, one action per
+// line, as a user at the windows would.
+class ReplayScript {
+ public:
+  ReplayScript(platform::qt::ImageCanvas& canvas, std::ostream& out, std::ostream& err);
+
+  // Runs every line; returns the exit status: 0, or 2 at a line that is not understood.
+  int run(std::istream& script);
+
+ private:
+  enum class Outcome { Done, Stop, NotUnderstood };
+  Outcome perform(const std::string& verb, const std::string& rest);
+
+  bool setControl(const std::string& name, const std::string& value);
+  bool leave(const std::string& name);
+  bool click(const std::string& name);
+  bool font(const std::string& args);
+  bool key(const std::string& name);
+  bool mouse(const std::string& args);
+  bool size(const std::string& args);
+  bool saveCanvas(const std::string& file);
+  bool saveMessages(const std::string& file);
+  bool print(const std::string& what);
+
+  platform::qt::ImageCanvas& canvas_;
+  std::ostream& out_;
+  std::ostream& err_;
+  std::optional<platform::Font> nextFont_;
+};
