@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/convert.h"
+#include "shell/messagelog.h"
+#include "shell/program.h"
+#include "shell/quorvane1.h"
+#include "shell/quorvane2.h"
+#include "shell/quorvane3.h"
+#include "support/programtest.h"
+
+using Parameters = ProgramTest;
+
+TEST_F(Parameters, ValidationKeepsNumberFieldsInRange) {
+  struct Case {
+    platform::Edit Tfparameters::*field;
+    std::string lastOrder;
+    std::string typed;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {&Tfparameters::tomax, "", "25", "21"},     {&Tfparameters::tomax, "", "2", "3"},
+      {&Tfparameters::tomax, "", "-5", "3"},      {&Tfparameters::tomax, "", "07", "07"},
+      {&Tfparameters::torder, "8", "12", "8"},    {&Tfparameters::torder, "8", "1", "3"},
+      {&Tfparameters::torder, "8", "+6", "+6"},   {&Tfparameters::tnumber, "", "401", "400"},
+      {&Tfparameters::tnumber, "", "0", "1"},     {&Tfparameters::tnumber, "", "-3", "1"},
+      {&Tfparameters::tview, "", "0", "1"},       {&Tfparameters::tview, "", "5000", "5000"},
+  };
+  for (const auto& c : cases) {
+    if (!c.lastOrder.empty()) fparameters->tomax.setText(c.lastOrder);
+    platform::Edit& field = fparameters->*c.field;
+    field.setText(c.typed);
+    run([&field] { field.exit(); });
+    EXPECT_EQ(field.text(), c.expected) << field.name() << " " << c.typed;
+  }
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(Parameters, NonIntegerTextIsReportedAndKept) {
+  const std::vector<std::string> texts = {"abc", "", "12 ", "1e3", "2147483648", "--1", "+-1"};
+  for (const auto& text : texts) {
+    errors.clear();
+    fparameters->tnumber.setText(text);
+    run([] { fparameters->tnumber.exit(); });
+    EXPECT_EQ(errors, std::vector<std::string>{"'" + text + "' is not a valid integer value"});
+    EXPECT_EQ(fparameters->tnumber.text(), text);
+  }
+  EXPECT_EQ(platform::strToInt("-2147483648"), -2147483647 - 1);
+  EXPECT_EQ(platform::strToInt("+17"), 17);
+}
+
+TEST_F(Parameters, OrderToViewIsCheckedOnlyWhenLeft) {
+  fparameters->tomax.setText("8");
+  fparameters->torder.setText("8");
+  run([] { fparameters->torder.exit(); });
+  fparameters->tomax.setText("5");
+  run([] { fparameters->tomax.exit(); });
+  EXPECT_EQ(fparameters->torder.text(), "8");
+}
+
+TEST_F(Parameters, StartsWithTheDefaults) {
+  EXPECT_EQ(fparameters->tomax.text(), "10");
+  EXPECT_EQ(fparameters->tnumber.text(), "25");
+  EXPECT_EQ(fparameters->tfile.text(), "quorvane.out");
+  EXPECT_EQ(fparameters->torder.text(), "10");
+  EXPECT_EQ(fparameters->tview.text(), "1");
+  EXPECT_EQ(fparameters->sview.itemIndex(), 0);
+  EXPECT_EQ(fparameters->scomplete.itemIndex(), 0);
+  EXPECT_EQ(fparameters->sshow.itemIndex(), 3);
+  EXPECT_TRUE(fparameters->sbacknumbers.checked());
+  EXPECT_TRUE(fparameters->sshowlines.checked());
+  EXPECT_TRUE(fparameters->snodes.checked());
+  EXPECT_TRUE(fparameters->sabort.checked());
+  EXPECT_FALSE(fparameters->sfaces.checked());
+  EXPECT_EQ(fparameters->controls().size(), 20u);
+  EXPECT_EQ(fparameters->controls().front()->name(), "tomax");
+  EXPECT_EQ(fparameters->controls().back()->name(), "sabort");
+  const platform::Font& faces = fparameters->FontDialog1.font;
+  EXPECT_EQ(faces.name, "MS Sans Serif");
+  EXPECT_EQ(faces.height, 24);
+  EXPECT_EQ(faces.color, platform::clBlack);
+  EXPECT_EQ(fmain->caption(), "Quorvane");
+  EXPECT_EQ(fmain->canvas1.width(), 1048);
+  EXPECT_EQ(fmain->canvas1.height(), 742);
+}
+
+TEST_F(Parameters, BannerIsWrittenOnceAndShowsTheSideWindows) {
+  EXPECT_FALSE(fmessages->visible());
+  EXPECT_FALSE(fparameters->visible());
+  fmain->activate();
+  fmain->activate();
+  EXPECT_EQ(messages(), (std::vector<std::string>{"Quorvane", "Version 1.0",
+                                                  "Enumerates and draws hexaflexagon maps of "
+                                                  "orders 3 to 21",
+                                                  "Memory for the list: 46405240 (2C41678)"}));
+  EXPECT_TRUE(fmessages->visible());
+  EXPECT_TRUE(fparameters->visible());
+}
+
+TEST_F(Parameters, MenuShowsWindowsAndExits) {
+  EXPECT_EQ(fmain->popupMenu(), &fmain->menu1);
+  ASSERT_EQ(fmain->menu1.items.size(), 3u);
+  EXPECT_EQ(fmain->menu1.items[0].caption, "Parameters");
+  EXPECT_EQ(fmain->menu1.items[1].caption, "Messages");
+  EXPECT_EQ(fmain->menu1.items[2].caption, "Exit");
+
+  fmessages->hide();
+  fmain->menu1.choose("Messages");
+  EXPECT_TRUE(fmessages->visible());
+  const int raised = fparameters->raiseCount();
+  fmain->menu1.choose("Parameters");
+  EXPECT_EQ(fparameters->raiseCount(), raised + 1);
+  menuCommand(7);  // nothing
+
+  bool ended = false;
+  platform::application().terminator = [&ended] { ended = true; };
+  fmessages->hide();
+  fmain->menu1.choose("Exit");
+  platform::application().terminator = nullptr;
+  EXPECT_TRUE(ended);
+}
+
+TEST_F(Parameters, LogKeepsLongLinesWhole) {
+  const std::string longText(1000, 'x');
+  logLine("%s|%d", longText.c_str(), 42);
+  EXPECT_EQ(messages().back(), longText + "|42");
+}
+
+TEST_F(Parameters, ViewBeforeGenerateAsksForIt) {
+  run([] { fparameters->Button1.click(); });
+  run([] { fmain->canvas1.paint(); });
+  EXPECT_EQ(messages(), (std::vector<std::string>{"To initialize press Generate.",
+                                                  "To initialize press Generate."}));
+}
