@@ -1,3 +1,82 @@
 #include "mapview/drawmap.h"
 
-void drawMap(int, int, int, int, int) {}
+#include <cstdio>
+
+#include "catalogue/catalogue.h"
+#include "mapview/facelabels.h"
+#include "mapview/mapwalk.h"
+#include "shell/quorvane1.h"
+#include "shell/quorvane3.h"
+
+namespace {
+
+// Marks a line drawn where something was drawn before.
+constexpr platform::Color lightBlue = 0xFFAAAA;
+constexpr int nodeRadius = 4;
+
+void captionSingleMap(int index, int order, MapCode code) {
+  char caption[96];
+  std::snprintf(caption, sizeof caption, "#%d (n=%d #%d): %llo", index, order,
+                index - orderLast[order - 1], static_cast<unsigned long long>(code));
+  fmain->setCaption(caption);
+}
+
+void circleAt(platform::Canvas& canvas, int column, int row) {
+  canvas.ellipse(column - nodeRadius, row - nodeRadius, column + nodeRadius, row + nodeRadius);
+}
+
+}  // namespace
+
+void drawMap(int index, int left, int right, int top, int bottom) {
+  if (index < 1 || index > lastSlot) return;
+  const int order = orderOfIndex(index);
+  const MapCode code = mapTable[index];
+  if (fieldValue(fparameters->tnumber) == 1) captionSingleMap(index, order, code);
+
+  platform::Canvas* canvas = fmain->canvas1.canvas();
+  // A cell turned inside out by a window too small for its margins has no room
+  // for a map; drawing it mirrored would only spill over its neighbours.
+  if (canvas == nullptr || right < left || bottom < top) return;
+
+  MapWalk walk;
+  walkMap(code, order, walk);
+  const MapPlacement place = placeMap(walk, left, right, top, bottom);
+  const int startColumn = pixelColumn(place, 0);
+  const int startRow = pixelRow(place, 0);
+
+  canvas->font = fparameters->FontDialog1.font;
+  canvas->pen.mode = platform::PenMode::Copy;
+  canvas->pen.width = 3;
+  canvas->moveTo(startColumn, startRow);
+  canvas->pen.color = platform::clBlack;
+  canvas->brush.color = platform::clWhite;
+
+  // The colour under a segment's middle tells whether the walk has been along
+  // it before: a second pass is drawn light blue.
+  int previousColumn = startColumn;
+  int previousRow = startRow;
+  for (int j = walk.top; j >= 0; --j) {
+    const int column = pixelColumn(place, walk.pointX[j]);
+    const int row = pixelRow(place, walk.pointY[j]);
+    const platform::Color under =
+        canvas->pixel((previousColumn + column) / 2, (previousRow + row) / 2);
+    canvas->pen.color = under == platform::clWhite ? platform::clBlack : lightBlue;
+    canvas->lineTo(column, row);
+    previousColumn = column;
+    previousRow = row;
+  }
+  canvas->pen.color = platform::clBlack;
+
+  if (fparameters->snodes.checked()) {
+    // White circles where the walk turns sharply; the brush is still white.
+    for (int j = walk.top; j >= 1; --j) {
+      if (!turnsLeft(code, j)) {
+        circleAt(*canvas, pixelColumn(place, walk.pointX[j]), pixelRow(place, walk.pointY[j]));
+      }
+    }
+  }
+  canvas->brush.color = platform::clRed;
+  circleAt(*canvas, startColumn, startRow);
+
+  if (fparameters->sfaces.checked()) drawFaceLabels(*canvas, walk, place);
+}
