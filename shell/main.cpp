@@ -1,11 +1,37 @@
-#include <QApplication>
+#include <stdexcept>
 
 #include "platform/application.h"
+#include "platform/qt/fontchooser.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/formwindow.h"
+#include "platform/qt/guardedapplication.h"
 #include "shell/program.h"
+#include "shell/quorvane1.h"
+#include "shell/quorvane2.h"
+#include "shell/quorvane3.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  using platform::qt::FormWindow;
+  platform::qt::GuardedApplication app(argc, argv);
+  platform::qt::installFontSubstitutes();
   platform::application().title = "Quorvane";
+  QApplication::setApplicationName("quorvane");
+  platform::qt::installApplicationHooks();
   createForms();
+
+  FormWindow mainWindow(*fmain, FormWindow::CloseAction::Quit);
+  FormWindow messagesWindow(*fmessages, FormWindow::CloseAction::Hide);
+  FormWindow parametersWindow(*fparameters, FormWindow::CloseAction::Hide);
+  fparameters->FontDialog1.runner = platform::qt::fontDialogRunner();
+
+  // The side windows stay hidden until the program shows them on start-up.
+  fmain->show();
+  try {
+    app.exec();
+  } catch (const std::exception& e) {
+    platform::application().showException(e);
+  } catch (...) {
+    platform::application().showException(std::runtime_error(""));
+  }
   return 0;
 }

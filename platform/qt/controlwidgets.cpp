@@ -1,0 +1,132 @@
+#include "platform/qt/controlwidgets.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/application.h"
+
+namespace platform::qt {
+
+namespace {
+
+QRect rectOf(const Bounds& b) { return QRect(b.left, b.top, b.width, b.height); }
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// Our fonts are wider than the ones the layout was made for: a caption that
+// would be cut off may grow to the right, as far as the window reaches.
+void widenToFit(QWidget* widget, const Bounds& b, QWidget* parent) {
+  const int room = std::max(b.width, parent->width() - b.left);
+  const int wanted = std::min(widget->sizeHint().width(), room);
+  if (wanted > b.width) widget->resize(wanted, b.height);
+}
+
+// Exit events run one at a time; an error box opened by one takes the focus
+// away from the window, and that must not count as leaving another field.
+bool exitRunning = false;
+
+}  // namespace
+
+FieldEdit::FieldEdit(Edit& edit, QWidget* parent) : QLineEdit(parent), edit_(edit) {
+  setObjectName(qs(edit.name()));
+  setText(qs(edit.text()));
+  connect(this, &QLineEdit::textEdited, this,
+          [this](const QString& text) { edit_.typed(text.toStdString()); });
+}
+
+void FieldEdit::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  // Switching to another window, or a menu popping up, is not leaving the field.
+  if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) {
+    return;
+  }
+  if (exitRunning) return;
+  exitRunning = true;
+  application().handle([this] { edit_.exit(); });
+  exitRunning = false;
+}
+
+std::vector<QWidget*> buildEdit(Edit& edit, QWidget* parent) {
+  auto* box = new FieldEdit(edit, parent);
+  box->setGeometry(rectOf(edit.bounds()));
+  auto* label = new QLabel(qs(edit.label()), parent);
+  label->setObjectName(qs(edit.name() + "Label"));
+  label->setBuddy(box);
+  const QSize hint = label->sizeHint();
+  label->setGeometry(edit.bounds().left, edit.bounds().top - 3 - hint.height(), hint.width(),
+                     hint.height());
+  edit.viewChanged = [box, &edit] {
+    const QString text = qs(edit.text());
+    if (box->text() != text) box->setText(text);
+  };
+  return {box};
+}
+
+std::vector<QWidget*> buildCheckBox(CheckBox& box, QWidget* parent) {
+  auto* check = new QCheckBox(qs(box.caption()), parent);
+  check->setObjectName(qs(box.name()));
+  check->setGeometry(rectOf(box.bounds()));
+  // A narrower gap after the box leaves the caption room in the width it was given.
+  check->setStyleSheet("QCheckBox { spacing: 3px; }");
+  widenToFit(check, box.bounds(), parent);
+  check->setChecked(box.checked());
+  QObject::connect(check, &QCheckBox::clicked, check, [&box](bool checked) { box.toggled(checked); });
+  box.viewChanged = [check, &box] { check->setChecked(box.checked()); };
+  return {check};
+}
+
+std::vector<QWidget*> buildRadioGroup(RadioGroup& group, QWidget* parent) {
+  auto* frame = new QGroupBox(qs(group.caption()), parent);
+  frame->setObjectName(qs(group.name()));
+  frame->setGeometry(rectOf(group.bounds()));
+  auto* layout = new QVBoxLayout(frame);
+  layout->setContentsMargins(8, 0, 4, 2);
+  layout->setSpacing(0);
+  auto* buttons = new QButtonGroup(frame);
+  std::vector<QWidget*> focusable;
+  const auto& items = group.items();
+  for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+    auto* radio = new QRadioButton(qs(items[static_cast<std::size_t>(i)]), frame);
+    radio->setObjectName(qs(group.name() + "_" + std::to_string(i)));
+    // Like a radio group of the classic desktop: the items share the height evenly.
+    radio->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    buttons->addButton(radio, i);
+    layout->addWidget(radio);
+    focusable.push_back(radio);
+  }
+  auto show = [buttons, &group] {
+    QAbstractButton* chosen = buttons->button(group.itemIndex());
+    if (chosen) {
+      chosen->setChecked(true);
+    } else if (QAbstractButton* current = buttons->checkedButton()) {
+      // No item chosen: an exclusive group cannot uncheck its last button.
+      buttons->setExclusive(false);
+      current->setChecked(false);
+      buttons->setExclusive(true);
+    }
+  };
+  show();
+  QObject::connect(buttons, &QButtonGroup::idClicked, frame,
+                   [&group](int id) { group.chosen(id); });
+  group.viewChanged = show;
+  return focusable;
+}
+
+std::vector<QWidget*> buildButton(Button& button, QWidget* parent) {
+  auto* push = new QPushButton(qs(button.caption()), parent);
+  push->setObjectName(qs(button.name()));
+  push->setGeometry(rectOf(button.bounds()));
+  push->setAutoDefault(false);
+  QObject::connect(push, &QPushButton::clicked, push,
+                   [&button] { application().handle([&button] { button.click(); }); });
+  return {push};
+}
+
+}  // namespace platform::qt

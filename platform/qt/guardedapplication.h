@@ -1,0 +1,31 @@
+#pragma once
+#include <QApplication>
+#include <functional>
+#include <string>
+
+namespace platform::qt {
+
+// The Qt application with a last line of defence: an exception that escapes
+// an event handler is shown in the error box and the event loop goes on.
+class GuardedApplication : public QApplication {
+ public:
+  GuardedApplication(int& argc, char** argv);
+  bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Runs `deliver` and shows whatever it throws with the application's
+// exception display; a non-std exception shows an empty message.
+bool deliverGuarded(const std::function<bool()>& deliver);
+
+// A modal error box with the application's title as its caption.
+void showErrorBox(const std::string& message);
+
+// Points the application object's exception display at the error box and its
+// terminator at the end of the Qt event loop.
+void installApplicationHooks();
+
+// Shows an exception's message once the current event has been handled: for
+// places such as a paint event where a modal box must not open.
+void showExceptionLater(QObject* context, const std::string& message);
+
+}  // namespace platform::qt

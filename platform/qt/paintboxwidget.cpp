@@ -1,0 +1,76 @@
+#include "platform/qt/paintboxwidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/application.h"
+#include "platform/qt/guardedapplication.h"
+#include "platform/qt/keys.h"
+
+namespace platform::qt {
+
+PaintBoxWidget::PaintBoxWidget(PaintBox& box, QWidget* parent)
+    : QWidget(parent), box_(box), canvas_(box.width(), box.height()) {
+  setObjectName(QString::fromStdString(box.name()));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  // Keys belong to the window the box sits on.
+  setFocusPolicy(Qt::NoFocus);
+  canvas_.onDrawn = [this] { programDrew(); };
+  box_.viewChanged = [this] { programDrew(); };
+  box_.attachCanvas(&canvas_);
+}
+
+PaintBoxWidget::~PaintBoxWidget() {
+  box_.viewChanged = nullptr;
+  if (box_.canvas() == &canvas_) box_.attachCanvas(nullptr);
+}
+
+void PaintBoxWidget::programDrew() {
+  // Drawing inside the paint handler is copied when the handler returns.
+  if (painting_ || copyOnly_) return;
+  copyOnly_ = true;
+  update();
+}
+
+void PaintBoxWidget::paintEvent(QPaintEvent*) {
+  if (!copyOnly_ && !painting_) {
+    painting_ = true;
+    // An error box would open a modal loop in the middle of painting, which
+    // can ask for this very paint again; show it once painting is over.
+    try {
+      box_.paint();
+    } catch (const std::exception& e) {
+      showExceptionLater(this, e.what());
+    } catch (...) {
+      showExceptionLater(this, "");
+    }
+    painting_ = false;
+  }
+  copyOnly_ = false;
+  QPainter painter(this);
+  painter.drawImage(0, 0, canvas_.image());
+}
+
+void PaintBoxWidget::resizeEvent(QResizeEvent* event) {
+  const QSize size = event->size();
+  canvas_.resize(size.width(), size.height());
+  box_.resized(size.width(), size.height());
+  QWidget::resizeEvent(event);
+}
+
+void PaintBoxWidget::mousePressEvent(QMouseEvent* event) {
+  MouseButton button;
+  switch (event->button()) {
+    case Qt::LeftButton: button = MouseButton::Left; break;
+    case Qt::RightButton: button = MouseButton::Right; break;
+    case Qt::MiddleButton: button = MouseButton::Middle; break;
+    default: QWidget::mousePressEvent(event); return;
+  }
+  const ShiftState shift = shiftStateOf(event->modifiers(), event->buttons());
+  const QPoint at = event->position().toPoint();
+  application().handle([&] { box_.mouseDown(button, shift, at.x(), at.y()); });
+  // A right click goes on to open the window's popup menu.
+  event->setAccepted(button != MouseButton::Right);
+}
+
+}  // namespace platform::qt
