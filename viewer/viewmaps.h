@@ -7,5 +7,10 @@ extern int cellHeight;
 extern int cellMargin;
 extern int firstViewIndex;
 
-// Lays the chosen run of maps of one order out in a square grid and draws each cell.
+// How many maps of order n the catalogue holds; 0 for an order outside 3..21.
+int viewedOrderCount(int n);
+
+// Lays the chosen run of maps of one order out in a square grid and draws each
+// cell, after bringing Number to view and First in order to view within what
+// the order and the face numbers allow and writing them back.
 void viewMaps();

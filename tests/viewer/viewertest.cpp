@@ -1,0 +1,41 @@
+#include "viewertest.h"
+
+#include "shell/quorvane1.h"
+#include "viewer/viewmaps.h"
+
+void ViewerTest::SetUp() {
+  ProgramTest::SetUp();
+  generate(10);
+  recorder = std::make_unique<RecordingCanvas>(*canvas);
+  fmain->canvas1.attachCanvas(recorder.get());
+}
+
+void ViewerTest::TearDown() {
+  fmain->canvas1.attachCanvas(nullptr);
+  ProgramTest::TearDown();
+}
+
+std::vector<ViewerTest::Point> ViewerTest::startMarkers() const {
+  std::vector<Point> result;
+  for (const auto& call : recorder->only("ellipse")) {
+    // Face-label discs are red all through; the marker has a black rim.
+    if (call.brush.color == platform::clRed && call.pen.color == platform::clBlack) {
+      result.emplace_back((call.args[0] + call.args[2]) / 2, (call.args[1] + call.args[3]) / 2);
+    }
+  }
+  return result;
+}
+
+platform::Rect ViewerTest::cell(int i) const {
+  const int c = i % gridSide;
+  const int r = i / gridSide;
+  return {c * cellWidth + cellMargin, r * cellHeight + cellMargin,
+          (c + 1) * cellWidth - cellMargin, (r + 1) * cellHeight - cellMargin};
+}
+
+bool ViewerTest::inCell(Point p, int i) const {
+  const platform::Rect r = cell(i);
+  return p.first >= r.left && p.first <= r.right && p.second >= r.top && p.second <= r.bottom;
+}
+
+bool ViewerTest::cleared() const { return !recorder->only("fillRect").empty(); }
