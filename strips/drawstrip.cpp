@@ -1,3 +1,28 @@
 #include "strips/drawstrip.h"
 
-void drawStrip(int, int, int, int, int) {}
+#include "catalogue/catalogue.h"
+#include "shell/messagelog.h"
+#include "shell/quorvane3.h"
+#include "strips/normalisation.h"
+#include "strips/stripdrawing.h"
+#include "strips/stripfaces.h"
+#include "strips/striplist.h"
+
+void drawStrip(int index, int left, int right, int top, int bottom) {
+  const int strokeWidth = fparameters->sthin.checked() ? 1 : 3;
+  // Only catalogue slots hold maps; the viewer never passes anything else.
+  if (index < 1 || index > lastSlot) return;
+  const int n = orderOfIndex(index);
+
+  StripFaces s;
+  if (!buildStripFaces(mapTable[index], n, s)) {
+    logLine("Face pair not found!");
+    return;
+  }
+  if (fparameters->snorm.checked()) normaliseStrip(s, n);
+  if (fparameters->sview.itemIndex() == 2) {
+    listStrip(index, n, s);
+    return;
+  }
+  paintStrip(index, n, s, strokeWidth, left, right, top, bottom);
+}
