@@ -25,6 +25,8 @@ QFont dialogFont(const Font& font) {
   f.setItalic(font.italic);
   f.setUnderline(font.underline);
   f.setStrikeOut(font.strikeOut);
+  // The list holds the families that exist: show the one that stands in.
+  f.setFamily(QFontInfo(f).family());
   return f;
 }
 
@@ -42,6 +44,7 @@ FontChooser::FontChooser(const Font& initial, QWidget* parent)
 
   fonts_ = new QFontDialog(this);
   fonts_->setWindowFlags(Qt::Widget);
+  fonts_->setSizeGripEnabled(false);
   fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
   fonts_->setCurrentFont(dialogFont(initial));
 
@@ -83,8 +86,7 @@ Font FontChooser::chosenFont() const {
   // The program's font names may stand for substitutes; while the user keeps
   // the family the name stays the program's own.
   const QString family = f.family();
-  if (family != QFontInfo(dialogFont(initial_)).family() &&
-      family != QString::fromStdString(initial_.name)) {
+  if (family != dialogFont(initial_).family() && family != QString::fromStdString(initial_.name)) {
     font.name = family.toStdString();
   }
   if (f.pointSize() > 0) {

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QPointer>
 #include <stdexcept>
 
 #include "platform/application.h"
@@ -26,8 +27,12 @@ bool deliverGuarded(const std::function<bool()>& deliver) {
 }
 
 void showErrorBox(const std::string& message) {
-  QMessageBox::critical(QApplication::activeWindow(), QString::fromStdString(application().title),
+  QPointer<QWidget> owner = QApplication::activeWindow();
+  QMessageBox::critical(owner, QString::fromStdString(application().title),
                         QString::fromStdString(message));
+  // Window managers hand the focus back to the window the box belonged to;
+  // without one the focus would be left nowhere.
+  if (owner && owner->isVisible()) owner->activateWindow();
 }
 
 void installApplicationHooks() {
