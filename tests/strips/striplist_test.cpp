@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -109,4 +110,45 @@ TEST_F(StripListTest, IndicesOutsideTheTableDoNothing) {
   EXPECT_TRUE(listOf(0).empty());
   EXPECT_TRUE(listOf(-5).empty());
   EXPECT_TRUE(listOf(mapTableSize).empty());
+}
+
+// A View of order 12 as strip lists: one block of six lines per map, in
+// catalogue order. The first two blocks were worked out by hand.
+TEST_F(StripListTest, AViewListsEachMapOfTheRunInTurn) {
+  generate(12);
+  fparameters->sview.setItemIndex(2);
+  fparameters->torder.setText("12");
+  fparameters->tnumber.setText("25");
+  std::size_t before = messageCount();
+  run([] { fparameters->Button1.click(); });
+  const Lines lines = messages(before);
+  ASSERT_EQ(lines.size(), 150u);
+  EXPECT_EQ(Lines(lines.begin(), lines.begin() + 12),
+            (Lines{"#360 (n=12 #1): 7771252524",
+                   "TT:\t 1 1 1 1 1 1 1 1 1 0 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 0",
+                   "Faces:\t 3 4 5 6 7 8 91011121011 910 8 9 7 8 6 7 5 6 4 5 3 4 2 3 1 2",
+                   "Strip:\t\t 1 1 1 1 1 1 1 1 1 1 0 0",
+                   "Upper faces:\t 1 2 3 4 5 6 7 8 91011 1",
+                   "Lower faces:\t 3 4 5 6 7 8 910111212 2",
+                   "#361 (n=12 #2): 7764652524",
+                   "TT:\t 1 1 1 1 1 1 1 1 0 1 0 0 1 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 0",
+                   "Faces:\t 3 4 5 6 7 8 91011 91211 910 8 9 7 8 6 7 5 6 4 5 3 4 2 3 1 2",
+                   "Strip:\t\t 1 1 1 1 1 1 1 1 0 1 1 0",
+                   "Upper faces:\t 1 2 3 4 5 6 7 8121211 1",
+                   "Lower faces:\t 3 4 5 6 7 8 91011 910 2"}));
+  for (int m = 1; m <= 25; ++m) {
+    const int index = orderLast[11] + m;
+    char header[64];
+    std::snprintf(header, sizeof header, "#%d (n=12 #%d): %llo", index, m,
+                  static_cast<unsigned long long>(mapTable[index]));
+    EXPECT_EQ(lines[6 * (m - 1)], header);
+  }
+  EXPECT_EQ(lines[144], "#384 (n=12 #25): 7745471524");
+
+  // Fewer maps left in the order than asked for: fewer blocks.
+  fparameters->tview.setText("730");
+  before = messageCount();
+  run([] { fparameters->Button1.click(); });
+  EXPECT_EQ(messages(before).size(), 6u * 4);
+  EXPECT_TRUE(errors.empty());
 }
