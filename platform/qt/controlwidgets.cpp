@@ -2,13 +2,18 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMetaObject>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
 
 #include "platform/application.h"
 
@@ -28,9 +33,25 @@ void widenToFit(QWidget* widget, const Bounds& b, QWidget* parent) {
   if (wanted > b.width) widget->resize(wanted, b.height);
 }
 
+// Swallows the next mouse press anywhere in the application.
+class PressEater : public QObject {
+ public:
+  PressEater() { QCoreApplication::instance()->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) {
+      return false;
+    }
+    QCoreApplication::instance()->removeEventFilter(this);
+    return true;
+  }
+};
+
 // Exit events run one at a time; an error box opened by one takes the focus
 // away from the window, and that must not count as leaving another field.
 bool exitRunning = false;
+// Giving the focus back to a field that could not be left is not leaving the
+// field that had it meanwhile.
+bool returningFocus = false;
 
 }  // namespace
 
@@ -47,10 +68,34 @@ void FieldEdit::focusOutEvent(QFocusEvent* event) {
   if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) {
     return;
   }
-  if (exitRunning) return;
+  if (exitRunning || returningFocus) return;
   exitRunning = true;
-  application().handle([this] { edit_.exit(); });
+  std::optional<std::string> failure;
+  try {
+    edit_.exit();
+  } catch (const std::exception& e) {
+    failure = e.what();
+  } catch (...) {
+    failure = "";
+  }
   exitRunning = false;
+  if (!failure) return;
+  // A field that cannot be left keeps the focus, and the click that tried to
+  // leave it does not go on to press what it landed on. The error box opens
+  // once the event that moved the focus is over: opened in the middle of a
+  // mouse press it would leave the pressed button stuck down.
+  QPointer<QObject> eater;
+  if (event->reason() == Qt::MouseFocusReason) eater = new PressEater;
+  QMetaObject::invokeMethod(
+      this,
+      [this, eater, message = *failure] {
+        delete eater.data();
+        returningFocus = true;
+        setFocus(Qt::OtherFocusReason);
+        returningFocus = false;
+        application().showException(std::runtime_error(message));
+      },
+      Qt::QueuedConnection);
 }
 
 std::vector<QWidget*> buildEdit(Edit& edit, QWidget* parent) {

@@ -12,7 +12,8 @@ namespace platform::qt {
 
 // The box of a labelled edit field. Text the user types goes straight into
 // the neutral field; leaving the field for another control of the window runs
-// its exit event.
+// its exit event. When that fails the field keeps the focus and the error is
+// shown.
 class FieldEdit : public QLineEdit {
  public:
   FieldEdit(Edit& edit, QWidget* parent);

@@ -126,12 +126,58 @@ TEST_F(QtWindowsTest, LeavingAFieldRunsItsValidation) {
   tomax->clear();
   type(tomax, "abc");
   leave(tomax);
+  // The error box opens once the focus change is over, and the field keeps the focus.
+  EXPECT_TRUE(errors.empty());
+  QApplication::processEvents();
   EXPECT_EQ(errors, std::vector<std::string>{"'abc' is not a valid integer value"});
   EXPECT_EQ(tomax->text(), "abc");
+  EXPECT_EQ(parametersWindow->focusWidget(), tomax);
   // Another window (the error box among them) taking the focus is not leaving the field.
   leave(tomax, Qt::ActiveWindowFocusReason);
   leave(tomax, Qt::PopupFocusReason);
+  QApplication::processEvents();
   EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST_F(QtWindowsTest, TwoBadFieldsDoNotPassTheFocusBackAndForth) {
+  parametersWindow->show();
+  parametersWindow->activateWindow();
+  QApplication::processEvents();
+  auto* tomax = widget<QLineEdit>(*parametersWindow, "tomax");
+  auto* tnumber = widget<QLineEdit>(*parametersWindow, "tnumber");
+  fparameters->tnumber.setText("xyz");
+  tomax->setFocus(Qt::TabFocusReason);
+  fparameters->tomax.setText("abc");
+  tnumber->setFocus(Qt::TabFocusReason);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  EXPECT_EQ(errors, std::vector<std::string>{"'abc' is not a valid integer value"});
+  EXPECT_EQ(QApplication::focusWidget(), tomax);
+}
+
+TEST_F(QtWindowsTest, AClickThatCannotLeaveAFieldPressesNothing) {
+  auto* tomax = widget<QLineEdit>(*parametersWindow, "tomax");
+  auto* view = widget<QAbstractButton>(*parametersWindow, "Button1");
+  int clicks = 0;
+  fparameters->Button1.onClick = [&] { ++clicks; };
+  auto click = [view] {
+    const QPointF at(view->width() / 2, view->height() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &press);
+    QApplication::sendEvent(view, &release);
+  };
+  tomax->clear();
+  type(tomax, "abc");
+  leave(tomax, Qt::MouseFocusReason);
+  click();
+  QApplication::processEvents();
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(view->isDown());
+  EXPECT_EQ(errors.size(), 1u);
+  click();
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(QtWindowsTest, AnExceptionInAHandlerReachesTheErrorBox) {
