@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <cstdio>
+
+#include "replayrun.h"
+
+TEST(Replay, GeneratesAndSavesTheListAndTheMessages) {
+  const ReplayRun run = runReplay(readText(std::string(QUORVANE_FIXTURES) + "/generate6.script"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "6\n2\non\n");
+  EXPECT_EQ(readText(run.folder + "/messages6.txt"), fixture("generate6.messages", run.folder));
+  EXPECT_EQ(readText(run.folder + "/list6.out"), fixture("generate6.list", run.folder));
+}
+
+TEST(Replay, ShowsErrorBoxesOnStandardErrorAndGoesOn) {
+  const ReplayRun run = runReplay(
+      "set tnumber 12x\nleave tnumber\nset tnumber 500\nleave tnumber\nprint tnumber\n"
+      "font DejaVu Serif 30 0x0000FF\nclick Font\nmenu Messages\nprint caption\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "error: '12x' is not a valid integer value\n");
+  EXPECT_EQ(run.out, "400\nQuorvane\n");
+}
+
+TEST(Replay, StopsAtALineItDoesNotUnderstand) {
+  const ReplayRun run = runReplay("# a comment\n\nset tomax 4\nfrobnicate now\nprint tomax\n");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("line 4"), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "");
+}
+
+TEST(Replay, ExitEndsTheScript) {
+  const ReplayRun run = runReplay("print tomax\nmenu Exit\nprint tomax\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "10\n");
+}
+
+// The whole list to order 19 is the catalogue's fingerprint: 4,800,672 lines.
+TEST(Replay, ListFileToOrder19IsTheKnownOne) {
+  const ReplayRun run = runReplay(
+      "set tomax 19\nset sshow File\nset tfile @OUT@/list19.out\nclick Generate\n"
+      "save-messages @OUT@/messages.txt\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string name = run.folder + "/list19.out";
+  QFile file(QString::fromStdString(name));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.size(), 415421494);
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  ASSERT_TRUE(hash.addData(&file));
+  EXPECT_EQ(hash.result().toHex().toStdString(),
+            "40ab7f5f9b2be11b231cdb6273c9d90a5ba86ee9f1d97ebdb98e88238833d7c4");
+  file.close();
+  std::remove(name.c_str());
+  const std::string messages = readText(run.folder + "/messages.txt");
+  EXPECT_NE(messages.find("3412420 types.\nResults saved in file " + name + "\n"),
+            std::string::npos);
+}
