@@ -6,6 +6,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/listfile.h"
+#include "catalogue/readings.h"
 #include "shell/messagelog.h"
 #include "shell/quorvane3.h"
 
@@ -17,23 +18,6 @@ struct Run {
   bool limitReached = false;
   int lastOrder = 0;
 };
-
-MapCode rotateRight(MapCode x, int bits) { return (x >> 1) | ((x & 1) << (bits - 1)); }
-
-// The largest of all rotations of the code and of its reversal. Every map is
-// stored under this one reading.
-MapCode canonicalOf(MapCode child, int bits) {
-  std::int64_t best = 0;
-  MapCode rot = child;
-  MapCode rev = reverseBits(child, bits - 1);
-  for (int i = 0; i < bits; ++i) {
-    if (static_cast<std::int64_t>(rot) > best) best = static_cast<std::int64_t>(rot);
-    if (static_cast<std::int64_t>(rev) > best) best = static_cast<std::int64_t>(rev);
-    rot = rotateRight(rot, bits);
-    rev = rotateRight(rev, bits);
-  }
-  return static_cast<MapCode>(best);
-}
 
 void listMap(Run& run, int index, int number, MapCode child, int top) {
   if (run.listOnScreen) logMapLine(index, number, child);
@@ -69,7 +53,10 @@ bool generateOrder(Run& run, int n) {
   orderLast[n] = orderLast[n - 1];
   const int top = 3 * n - 10;
   const int bits = 3 * n - 6;
+  // The most recently accepted map, the smallest so far: a new map is
+  // accepted when every reading of it lies below this one.
   MapCode reference = 0;
+  int referenceOnes = 0;
   bool anyAccepted = false;
   for (int p = orderLast[n - 2] + 1; p <= orderLast[n - 1]; ++p) {
     const MapCode parent = mapTable[p];
@@ -79,11 +66,7 @@ bool generateOrder(Run& run, int n) {
       if (((parent >> k) & 1) != 0) continue;
       const MapCode child =
           (MapCode{9} << k) | ((parent & highMask) << 3) | (parent & ~highMask);
-      const MapCode canonical = canonicalOf(child, bits);
-      if (anyAccepted &&
-          !(static_cast<std::int64_t>(reference) > static_cast<std::int64_t>(canonical))) {
-        continue;
-      }
+      if (anyAccepted && !belowEveryReading(child, bits, reference, referenceOnes)) continue;
       bool stored = true;
       if (orderLast[n] < lastSlot) {
         ++orderLast[n];
@@ -95,6 +78,7 @@ bool generateOrder(Run& run, int n) {
       listMap(run, orderLast[n], typesInOrder, child, bits - 1);
       if (stored) mapTable[orderLast[n]] = child;
       reference = child;
+      referenceOnes = leadingOnes(child, bits);
       anyAccepted = true;
     }
   }

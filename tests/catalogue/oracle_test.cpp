@@ -1,0 +1,108 @@
+// The fast generation must give exactly what the straightforward one gives:
+// the catalogue, its index, every message line and every list file line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/generation.h"
+#include "catalogue/readings.h"
+#include "shell/quorvane3.h"
+#include "support/programtest.h"
+#include "support/straightgeneration.h"
+
+namespace {
+
+struct Outcome {
+  std::vector<MapCode> table;
+  std::vector<int> last;
+  std::vector<std::string> lines;
+  std::string file;
+  std::string tomax;
+};
+
+std::string readFile(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class Oracle : public ProgramTest {
+ protected:
+  Outcome generateWith(void (*generator)(), const std::string& lastOrder) {
+    std::fill(std::begin(mapTable), std::end(mapTable), 0);
+    std::fill(std::begin(orderLast), std::end(orderLast), 0);
+    fparameters->tomax.setText(lastOrder);
+    const std::size_t before = messageCount();
+    run(generator);
+    Outcome outcome;
+    outcome.table.assign(std::begin(mapTable), std::end(mapTable));
+    outcome.last.assign(std::begin(orderLast), std::end(orderLast));
+    outcome.lines = messages(before);
+    outcome.file = readFile(fparameters->tfile.text());
+    outcome.tomax = fparameters->tomax.text();
+    std::remove(fparameters->tfile.text().c_str());
+    return outcome;
+  }
+
+  void expectSame(const std::string& lastOrder) {
+    const Outcome slow = generateWith(generateMapsStraightforward, lastOrder);
+    const Outcome fast = generateWith(generateMaps, lastOrder);
+    EXPECT_TRUE(slow.table == fast.table) << lastOrder;
+    EXPECT_EQ(slow.last, fast.last) << lastOrder;
+    EXPECT_TRUE(slow.lines == fast.lines) << lastOrder;
+    EXPECT_TRUE(slow.file == fast.file) << lastOrder;
+    EXPECT_EQ(slow.tomax, fast.tomax) << lastOrder;
+  }
+};
+
+}  // namespace
+
+TEST_F(Oracle, SameListingsForEveryOrderUpTo14) {
+  fparameters->tfile.setText(::testing::TempDir() + "quorvane-oracle.out");
+  fparameters->sshow.setItemIndex(2);  // Both
+  for (int last = 3; last <= 14; ++last) expectSame(std::to_string(last));
+}
+
+TEST_F(Oracle, SameCatalogueTo19AndThroughTheTableLimit) {
+  fparameters->tfile.setText(::testing::TempDir() + "quorvane-oracle.out");
+  fparameters->sshow.setItemIndex(3);  // None
+  expectSame("19");
+  fparameters->sabort.setChecked(true);
+  expectSame("21");
+}
+
+TEST(Readings, ReversalAndLeadingOnes) {
+  EXPECT_EQ(reversedCode(0624, 9), 0123u);
+  EXPECT_EQ(reversedCode(044, 6), 011u);
+  EXPECT_EQ(reversedCode(MapCode{1}, 57), MapCode{1} << 56);
+  EXPECT_EQ(leadingOnes(07124, 12), 3);
+  EXPECT_EQ(leadingOnes(0, 3), 0);
+}
+
+// Checked against every reading, computed one by one.
+TEST(Readings, BelowEveryReadingMatchesTheLongWay) {
+  const MapCode codes[] = {0, 044, 0624, 07124, 06464, 06314, 066264, 07712524};
+  for (const MapCode code : codes) {
+    const int bits = 3 * orderOfCode(code) - 6;
+    MapCode largest = 0;
+    for (int s = 0; s < bits; ++s) {
+      const MapCode mask = (MapCode{1} << bits) - 1;
+      const MapCode rot = ((code >> s) | (code << (bits - s))) & mask;
+      const MapCode rev = reversedCode(rot, bits);
+      largest = std::max({largest, rot, rev});
+    }
+    // Every bound near the largest reading, where the answer turns.
+    const MapCode first = largest > 40000 ? largest - 40000 : 0;
+    for (MapCode bound = first; bound < (MapCode{1} << bits) && bound <= largest + 40000; ++bound) {
+      ASSERT_EQ(belowEveryReading(code, bits, bound, leadingOnes(bound, bits)), largest < bound)
+          << code << " " << bound;
+    }
+  }
+}
