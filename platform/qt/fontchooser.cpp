@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QHBoxLayout>
@@ -27,6 +28,19 @@ QFont dialogFont(const Font& font) {
   f.setStrikeOut(font.strikeOut);
   // The list holds the families that exist: show the one that stands in.
   f.setFamily(QFontInfo(f).family());
+  // The dialog picks its style by name and falls back to the first one listed
+  // (for some families an oblique one); name the plain or bold style.
+  QString best;
+  for (const QString& style : QFontDatabase::styles(f.family())) {
+    const QFont candidate = QFontDatabase::font(f.family(), style, f.pointSize());
+    const bool bold = candidate.weight() >= QFont::DemiBold;
+    const bool light = candidate.weight() < QFont::Normal;
+    if (bold == font.bold && !light && candidate.italic() == font.italic &&
+        (best.isEmpty() || style.size() < best.size())) {
+      best = style;
+    }
+  }
+  if (!best.isEmpty()) f.setStyleName(best);
   return f;
 }
 

@@ -372,17 +372,23 @@ TEST_F(QtWindowsTest, LogViewCarriesAMillionLinesAndShowsTheNewest) {
 }
 
 TEST(FontChooser, KeepsTheProgramsFontUntilTheUserChangesIt) {
-  platform::Font initial;
-  initial.name = "MS Sans Serif";
-  initial.height = 24;
-  initial.bold = true;
-  initial.color = platform::clRed;
-  platform::qt::FontChooser chooser(initial);
-  EXPECT_EQ(chooser.chosenFont(), initial);
+  platform::Font plain;
+  plain.name = "MS Sans Serif";
+  plain.height = 24;
+  platform::Font boldRed = plain;
+  boldRed.bold = true;
+  boldRed.color = platform::clRed;
+  platform::Font italic = plain;
+  italic.italic = true;
+  for (const platform::Font& initial : {plain, boldRed, italic}) {
+    EXPECT_EQ(platform::qt::FontChooser(initial).chosenFont(), initial)
+        << initial.bold << initial.italic;
+  }
 
-  QFont bigger = chooser.fontWidget()->currentFont();
-  bigger.setPointSize(12);
-  chooser.fontWidget()->setCurrentFont(bigger);
+  platform::qt::FontChooser chooser(boldRed);
+  QFont smaller = chooser.fontWidget()->currentFont();
+  smaller.setPointSize(12);
+  chooser.fontWidget()->setCurrentFont(smaller);
   chooser.setColor(QColor(0, 0, 255));
   const platform::Font chosen = chooser.chosenFont();
   EXPECT_EQ(chosen.height, 16);
