@@ -22,8 +22,7 @@ struct Run {
 void listMap(Run& run, int index, int number, MapCode child, int top) {
   if (run.listOnScreen) logMapLine(index, number, child);
   if (run.file) {
-    run.file->write("%4d %4d %s (%lloo)\n", index, number, binaryText(child, top),
-                    static_cast<unsigned long long>(child));
+    run.file->writeMap(index, number, child, top);
   }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdio>
 #include <string>
+#include <vector>
+
+#include "catalogue/mapcode.h"
 
 // The text file Generate lists the maps in. A file that cannot be opened or
 // written gets one line in the Messages window with the system's reason; the
@@ -13,13 +16,20 @@ class ListFile {
   ListFile& operator=(const ListFile&) = delete;
 
   void write(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  // One map's line, "%4d %4d %s (%lloo)\n" with the code's bits top..0.
+  void writeMap(int index, int number, MapCode code, int top);
   // Closes the file; true when every line reached it.
   bool close();
 
  private:
+  void reserve(std::size_t bytes);
+  void flush();
   void fail(int error);
 
   std::string name_;
   std::FILE* file_ = nullptr;
   bool failed_ = false;
+  // Lines are gathered here and written in large blocks.
+  std::vector<char> buffer_;
+  std::size_t used_ = 0;
 };

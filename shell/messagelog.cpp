@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "catalogue/maplinetext.h"
 #include "shell/quorvane2.h"
 
 void logLine(const char* format, ...) {
@@ -25,11 +26,8 @@ void logLine(const char* format, ...) {
 }
 
 std::string mapLineText(int index, int number, MapCode code) {
-  const int top = 3 * orderOfCode(code) - 7;
-  char line[256];
-  const int length = std::snprintf(line, sizeof line, "%4d %4d %s (%lloo)", index, number,
-                                   binaryText(code, top), static_cast<unsigned long long>(code));
-  return std::string(line, static_cast<std::size_t>(length));
+  char line[mapLineCapacity];
+  return std::string(line, formatMapLine(line, index, number, code, 3 * orderOfCode(code) - 7));
 }
 
 void logMapLine(int index, int number, MapCode code) {
