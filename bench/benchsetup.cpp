@@ -1,0 +1,23 @@
+#include "benchsetup.h"
+
+#include <string>
+
+#include "catalogue/generation.h"
+#include "shell/program.h"
+#include "shell/quorvane3.h"
+#include "support/straightgeneration.h"
+
+void setUpForms() {
+  if (fparameters == nullptr) createForms();
+}
+
+void generateTo(int lastOrder, bool abortAtLimit, bool straightforward) {
+  fparameters->tomax.setText(std::to_string(lastOrder));
+  fparameters->sshow.setItemIndex(3);
+  fparameters->sabort.setChecked(abortAtLimit);
+  if (straightforward) {
+    generateMapsStraightforward();
+  } else {
+    generateMaps();
+  }
+}
