@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <algorithm>
 #include <cstdio>
 
 #include "replayrun.h"
@@ -55,4 +56,33 @@ TEST(Replay, ListFileToOrder19IsTheKnownOne) {
   const std::string messages = readText(run.folder + "/messages.txt");
   EXPECT_NE(messages.find("3412420 types.\nResults saved in file " + name + "\n"),
             std::string::npos);
+}
+
+TEST(Replay, PagesThroughAnOrderWithTheKeys) {
+  const ReplayRun run = runReplay(
+      "set tomax 9\nclick Generate\nset torder 9\nclick View\nprint caption\n"
+      "key PageUp\nprint tview\nprint caption\nkey >\nprint tview\nprint caption\n"
+      "key PageDown\nprint tview\nkey -\nprint tview\nkey +\nprint tview\n"
+      "mouse middle 250 170\nprint tview\nprint tnumber\nprint sfaces\nprint caption\n"
+      "save-canvas @OUT@/map.png\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "Order 9: #1 - #25\n"
+            "26\nOrder 9: #26 - #27\n"
+            "27\nOrder 9: #27 - #27\n"
+            "2\n1\n2\n"
+            "8\n1\non\n#30 (n=9 #8): 7515464\n");
+  EXPECT_FALSE(readText(run.folder + "/map.png").empty());
+}
+
+TEST(Replay, ListsStripsOfOrder12) {
+  const ReplayRun run = runReplay(
+      "set tomax 12\nclick Generate\nset torder 12\nset sview Strip lists\nclick View\n"
+      "save-messages @OUT@/messages.txt\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string messages = readText(run.folder + "/messages.txt");
+  const std::size_t start = messages.find("#360 (n=12 #1): ");
+  ASSERT_NE(start, std::string::npos);
+  EXPECT_EQ(std::count(messages.begin() + static_cast<long>(start), messages.end(), '\n'), 150);
+  EXPECT_NE(messages.find("\nTT:\t", start), std::string::npos);
 }
