@@ -7,6 +7,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/listfile.h"
 #include "catalogue/readings.h"
+#include "platform/application.h"
 #include "shell/messagelog.h"
 #include "shell/quorvane3.h"
 
@@ -17,7 +18,22 @@ struct Run {
   std::optional<ListFile> file;
   bool limitReached = false;
   int lastOrder = 0;
+  double workDone = 0;
+  double workTotal = 1;
 };
+
+// Maps of each order, known in advance, so a run can tell how far it is:
+// the work of an order is the number of maps it extends times their zeros.
+constexpr int knownTypes[] = {0, 0, 0, 1, 1, 1, 3, 4, 12, 27, 82, 228, 733, 2282,
+                              7528, 24834, 83898, 285357, 983244, 3412420, 11944614};
+
+double orderWork(int n) { return static_cast<double>(knownTypes[n - 1]) * (n - 1); }
+
+double runWork(int lastOrder) {
+  double total = 0;
+  for (int n = firstOrder + 1; n <= lastOrder; ++n) total += orderWork(n);
+  return total;
+}
 
 void listMap(Run& run, int index, int number, MapCode child, int top) {
   if (run.listOnScreen) logMapLine(index, number, child);
@@ -57,7 +73,12 @@ bool generateOrder(Run& run, int n) {
   MapCode reference = 0;
   int referenceOnes = 0;
   bool anyAccepted = false;
-  for (int p = orderLast[n - 2] + 1; p <= orderLast[n - 1]; ++p) {
+  const int firstParent = orderLast[n - 2] + 1;
+  for (int p = firstParent; p <= orderLast[n - 1]; ++p) {
+    if ((p - firstParent) % 16384 == 16383) {
+      platform::application().progress((run.workDone + (p - firstParent) * (n - 1.0)) /
+                                       run.workTotal);
+    }
     const MapCode parent = mapTable[p];
     MapCode highMask = 0;
     for (int k = top; k >= 0; --k) {
@@ -88,6 +109,7 @@ bool generateOrder(Run& run, int n) {
 }  // namespace
 
 void generateMaps() {
+  const platform::BusyScope busy;
   const int list = fparameters->sshow.itemIndex();
   Run run;
   run.listOnScreen = list == 0 || list == 2;
@@ -110,8 +132,10 @@ void generateMaps() {
   // A value that skipped the field's validation must not take the run past
   // the largest order whose codes fit the table's words.
   run.lastOrder = std::clamp(fieldValue(fparameters->tomax), firstOrder, maxOrder);
+  run.workTotal = runWork(run.lastOrder);
   for (int n = firstOrder + 1; n <= run.lastOrder; ++n) {
     if (!generateOrder(run, n)) break;
+    run.workDone += orderWork(n);
   }
 
   if (run.file && run.file->close()) logLine("Results saved in file %s", fileName.c_str());

@@ -27,6 +27,20 @@ void Application::handle(const std::function<void()>& handler) {
   }
 }
 
+void Application::progress(double fraction) {
+  if (progressDisplay) progressDisplay(fraction);
+}
+
+BusyScope::BusyScope() {
+  Application& app = application();
+  if (app.busyDepth_++ == 0 && app.busyChanged) app.busyChanged(true);
+}
+
+BusyScope::~BusyScope() {
+  Application& app = application();
+  if (--app.busyDepth_ == 0 && app.busyChanged) app.busyChanged(false);
+}
+
 Application& application() {
   static Application app;
   return app;

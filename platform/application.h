@@ -25,8 +25,28 @@ class Application {
   // throws is shown and the program goes on.
   void handle(const std::function<void()>& handler);
 
+  // A long command says now and then how far it is, from 0 to 1. The
+  // realisation shows it and keeps the windows painted, without letting
+  // another command start. busy() is true from the first report until the
+  // command's BusyScope ends.
+  std::function<void(double fraction)> progressDisplay;
+  std::function<void(bool busy)> busyChanged;
+  void progress(double fraction);
+  bool busy() const { return busyDepth_ > 0; }
+
  private:
+  friend class BusyScope;
   bool terminated_ = false;
+  int busyDepth_ = 0;
+};
+
+// Marks a long command from its start to its end (also when it throws).
+class BusyScope {
+ public:
+  BusyScope();
+  ~BusyScope();
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
 };
 
 Application& application();
