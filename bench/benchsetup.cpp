@@ -11,9 +11,16 @@ void setUpForms() {
   if (fparameters == nullptr) createForms();
 }
 
-void generateTo(int lastOrder, bool abortAtLimit, bool straightforward) {
+void resetForms() {
+  destroyForms();
+  createForms();
+}
+
+void generateTo(int lastOrder, bool abortAtLimit, bool straightforward, int list,
+                const std::string& file) {
   fparameters->tomax.setText(std::to_string(lastOrder));
-  fparameters->sshow.setItemIndex(3);
+  fparameters->sshow.setItemIndex(list);
+  fparameters->tfile.setText(file);
   fparameters->sabort.setChecked(abortAtLimit);
   if (straightforward) {
     generateMapsStraightforward();

@@ -3,6 +3,11 @@
 // The program's windows without a display, so Generate can run: its settings
 // come from the Parameters window and its messages go to the log.
 void setUpForms();
-// Generates to `lastOrder` with List = None and "Abort at limit" as given,
-// with the fast or the straightforward algorithm.
-void generateTo(int lastOrder, bool abortAtLimit, bool straightforward = false);
+#include <string>
+
+// Generates to `lastOrder` with "Abort at limit" as given, with the fast or
+// the straightforward algorithm, listing as List item `list` says (3: None).
+void generateTo(int lastOrder, bool abortAtLimit, bool straightforward = false, int list = 3,
+                const std::string& file = "");
+// Empties the Messages window by making the windows anew.
+void resetForms();

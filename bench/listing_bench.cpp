@@ -1,0 +1,63 @@
+// Listing to a file and to the screen, against the same generation listing
+// nothing and against `cat` writing the same file, all in one run.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "benchsetup.h"
+#include "catalogue/catalogue.h"
+
+namespace {
+
+constexpr int order = 19;
+constexpr int listScreen = 0;
+constexpr int listFile = 1;
+constexpr int listNone = 3;
+
+std::string folder() {
+  const char* dir = std::getenv("QUORVANE_BENCH_DIR");
+  return dir != nullptr ? dir : "/tmp";
+}
+
+void BM_ListNone(benchmark::State& state) {
+  setUpForms();
+  for (auto _ : state) generateTo(order, true, false, listNone);
+}
+
+void BM_ListFile(benchmark::State& state) {
+  setUpForms();
+  const std::string file = folder() + "/quorvane-bench-list.out";
+  for (auto _ : state) generateTo(order, true, false, listFile, file);
+}
+
+// `cat` writing the list file anew from the page cache, to the same folder.
+void BM_CatListFile(benchmark::State& state) {
+  setUpForms();
+  const std::string file = folder() + "/quorvane-bench-list.out";
+  generateTo(order, true, false, listFile, file);
+  const std::string command = "cat " + file + " > " + file + ".copy";
+  for (auto _ : state) {
+    if (std::system(command.c_str()) != 0) state.SkipWithError("cat failed");
+  }
+  std::remove((file + ".copy").c_str());
+}
+
+// The log grows by 4.8 million lines a run: every run starts with an empty one.
+void BM_ListScreen(benchmark::State& state) {
+  setUpForms();
+  for (auto _ : state) {
+    state.PauseTiming();
+    resetForms();
+    state.ResumeTiming();
+    generateTo(order, true, false, listScreen);
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_ListNone)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ListFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CatListFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ListScreen)->Unit(benchmark::kMillisecond)->Iterations(5);
