@@ -65,13 +65,13 @@ class Oracle : public ProgramTest {
 }  // namespace
 
 TEST_F(Oracle, SameListingsForEveryOrderUpTo14) {
-  fparameters->tfile.setText(::testing::TempDir() + "quorvane-oracle.out");
+  fparameters->tfile.setText(::testing::TempDir() + "quorvane-oracle-14.out");
   fparameters->sshow.setItemIndex(2);  // Both
   for (int last = 3; last <= 14; ++last) expectSame(std::to_string(last));
 }
 
 TEST_F(Oracle, SameCatalogueTo19AndThroughTheTableLimit) {
-  fparameters->tfile.setText(::testing::TempDir() + "quorvane-oracle.out");
+  fparameters->tfile.setText(::testing::TempDir() + "quorvane-oracle-19.out");
   fparameters->sshow.setItemIndex(3);  // None
   expectSame("19");
   fparameters->sabort.setChecked(true);
