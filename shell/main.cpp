@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "platform/application.h"
+#include "platform/qt/busymode.h"
 #include "platform/qt/fontchooser.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/formwindow.h"
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("quorvane");
   platform::qt::installApplicationHooks();
   createForms();
+  // Before the windows: the Messages window's status line listens to it.
+  platform::qt::BusyMode busyMode;
 
   FormWindow mainWindow(*fmain, FormWindow::CloseAction::Quit);
   FormWindow messagesWindow(*fmessages, FormWindow::CloseAction::Hide);

@@ -5,10 +5,15 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QVBoxLayout>
 
 #include "platform/application.h"
 #include "platform/memo.h"
 #include "platform/paintbox.h"
+#include "platform/qt/busymode.h"
 #include "platform/qt/controlwidgets.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/logview.h"
@@ -21,6 +26,41 @@ namespace {
 // window is one activate event of its form, whether it was seen first as the
 // program bringing the window to the front or as the window system's report.
 FormWindow* activeFormWindow = nullptr;
+
+// The log view over the rest of the window, and below it a status line with
+// a progress bar that shows only while a long command says how far it is.
+QWidget* buildMemoPane(Memo& memo, QWidget* parent, LogView*& view) {
+  auto* pane = new QWidget(parent);
+  pane->setObjectName(QString::fromStdString(memo.name() + "Pane"));
+  auto* layout = new QVBoxLayout(pane);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  view = new LogView(memo, pane);
+  layout->addWidget(view, 1);
+
+  auto* status = new QStatusBar(pane);
+  status->setObjectName("status");
+  status->setSizeGripEnabled(false);
+  auto* bar = new QProgressBar(status);
+  bar->setObjectName("progress");
+  bar->setRange(0, 1000);
+  bar->setFormat("%p%");
+  status->addWidget(bar, 1);
+  status->hide();
+  layout->addWidget(status);
+  if (BusyMode* busy = BusyMode::instance()) {
+    QObject::connect(busy, &BusyMode::progressShown, status, [status, bar](double fraction) {
+      bar->setValue(static_cast<int>(fraction * 1000 + 0.5));
+      if (status->isHidden()) status->show();
+    });
+    QObject::connect(busy, &BusyMode::finished, status, [status, bar] {
+      status->hide();
+      bar->setValue(0);
+    });
+  }
+  return pane;
+}
+
 }  // namespace
 
 FormWindow::FormWindow(Form& form, CloseAction closeAction)
@@ -62,9 +102,10 @@ void FormWindow::buildControls() {
     } else if (auto* button = dynamic_cast<Button*>(control)) {
       add(buildButton(*button, this));
     } else if (auto* memo = dynamic_cast<Memo*>(control)) {
-      auto* view = new LogView(*memo, this);
-      view->setGeometry(rect());
-      fillers_.push_back(view);
+      LogView* view = nullptr;
+      QWidget* pane = buildMemoPane(*memo, this, view);
+      pane->setGeometry(rect());
+      fillers_.push_back(pane);
       tabOrder.push_back(view);
     } else if (auto* box = dynamic_cast<PaintBox*>(control)) {
       auto* widget = new PaintBoxWidget(*box, this);
@@ -110,6 +151,20 @@ bool FormWindow::event(QEvent* event) {
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
+  if (BusyMode::refusing()) {
+    // Ending the program in the middle of a command would leave its work
+    // (the catalogue, the list file) half done: close once it is over.
+    event->ignore();
+    if (!closePostponed_) {
+      closePostponed_ = true;
+      BusyMode::afterCommand([self = QPointer<FormWindow>(this)] {
+        if (!self) return;
+        self->closePostponed_ = false;
+        self->close();
+      });
+    }
+    return;
+  }
   event->accept();
   if (closeAction_ == CloseAction::Quit) {
     application().handle([] { application().terminate(); });

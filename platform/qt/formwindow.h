@@ -18,6 +18,11 @@ namespace platform::qt {
 // Events of the window reach the form: activation, keys (key-down with a
 // virtual-key code, then key-press with the character) and the popup menu on
 // a right click.
+//
+// While a command runs, closing the window waits until it is over. A memo's
+// window has a status line under the log with a progress bar, shown while a
+// long command reports how far it is (a BusyMode must exist before the
+// window for that).
 class FormWindow : public QWidget {
  public:
   enum class CloseAction {
@@ -52,6 +57,7 @@ class FormWindow : public QWidget {
   Form& form_;
   CloseAction closeAction_;
   int raiseCount_ = 0;
+  bool closePostponed_ = false;
   std::vector<QWidget*> fillers_;
 };
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/application.h"
+#include "platform/qt/busymode.h"
 
 namespace platform::qt {
 
@@ -36,7 +37,11 @@ void showErrorBox(const std::string& message) {
 }
 
 void installApplicationHooks() {
-  application().exceptionDisplay = [](const std::string& message) { showErrorBox(message); };
+  // An error box runs an event loop that takes user input: during a command
+  // it waits until the command is over.
+  application().exceptionDisplay = [](const std::string& message) {
+    BusyMode::afterCommand([message] { showErrorBox(message); });
+  };
   application().terminator = [] { QCoreApplication::quit(); };
 }
 

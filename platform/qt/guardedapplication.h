@@ -20,8 +20,8 @@ bool deliverGuarded(const std::function<bool()>& deliver);
 // A modal error box with the application's title as its caption.
 void showErrorBox(const std::string& message);
 
-// Points the application object's exception display at the error box and its
-// terminator at the end of the Qt event loop.
+// Points the application object's exception display at the error box (held
+// back while a command runs) and its terminator at the end of the Qt event loop.
 void installApplicationHooks();
 
 // Shows an exception's message once the current event has been handled: for

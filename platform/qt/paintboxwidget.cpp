@@ -2,8 +2,10 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include "platform/application.h"
+#include "platform/qt/busymode.h"
 #include "platform/qt/guardedapplication.h"
 #include "platform/qt/keys.h"
 
@@ -33,7 +35,19 @@ void PaintBoxWidget::programDrew() {
 }
 
 void PaintBoxWidget::paintEvent(QPaintEvent*) {
-  if (!copyOnly_ && !painting_) {
+  if (!copyOnly_ && !painting_ && application().busy()) {
+    // A command is under way (Generate filling the catalogue): the paint
+    // handler would read its work half done. Show the picture as it was and
+    // paint properly once the command is over.
+    if (!paintPostponed_) {
+      paintPostponed_ = true;
+      BusyMode::afterCommand([self = QPointer<PaintBoxWidget>(this)] {
+        if (!self) return;
+        self->paintPostponed_ = false;
+        self->update();
+      });
+    }
+  } else if (!copyOnly_ && !painting_) {
     painting_ = true;
     // An error box would open a modal loop in the middle of painting, which
     // can ask for this very paint again; show it once painting is over.

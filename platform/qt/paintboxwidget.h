@@ -14,6 +14,8 @@ namespace platform::qt {
 // its own (a command, not a paint event) the image is already up to date, so
 // only a copy is scheduled: the paint handler must not run twice for one
 // command, and a paint handler that draws must not cause another paint.
+// While a command runs, a paint only copies the image; the paint handler
+// runs once the command is over.
 class PaintBoxWidget : public QWidget {
  public:
   PaintBoxWidget(PaintBox& box, QWidget* parent);
@@ -33,6 +35,7 @@ class PaintBoxWidget : public QWidget {
   ImageCanvas canvas_;
   bool copyOnly_ = false;
   bool painting_ = false;
+  bool paintPostponed_ = false;
 };
 
 }  // namespace platform::qt
