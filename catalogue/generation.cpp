@@ -51,6 +51,8 @@ bool tableFull(Run& run, int n) {
   run.limitReached = true;
   if (fparameters->sabort.checked()) return false;
   logLine("Continuing just counting...");
+  // The run ends with this order, so the progress runs to its end.
+  run.workTotal = run.workDone + orderWork(n);
   return true;
 }
 
