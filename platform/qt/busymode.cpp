@@ -69,7 +69,7 @@ BusyMode::~BusyMode() {
 
 BusyMode* BusyMode::instance() { return living; }
 
-bool BusyMode::refusing() { return living != nullptr ? living->refusing_ : application().busy(); }
+bool BusyMode::refusing() { return living != nullptr && living->refusing_; }
 
 void BusyMode::afterCommand(std::function<void()> action) {
   if (living != nullptr && living->refusing_) {

@@ -30,7 +30,7 @@ class BusyMode : public QObject {
   // The one that lives, or null.
   static BusyMode* instance();
   // True from a command's start until its held-back input has been thrown
-  // away. With no BusyMode, true while the application object is busy.
+  // away. Without a BusyMode no events arrive during a command: false.
   static bool refusing();
   // Runs `action` once refusing() is over; at once when it is.
   static void afterCommand(std::function<void()> action);
