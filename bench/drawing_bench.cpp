@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <cstdlib>
+#include <memory>
 
 #include "benchsetup.h"
 #include "platform/qt/fonts.h"
@@ -19,19 +20,25 @@ constexpr int canvasHeight = 742;
 
 enum class View { maps, strips };
 
-void BM_Redraw400(benchmark::State& state, View view) {
+// With `fresh`, every redraw gets a canvas of its own, so nothing learnt from
+// the redraw before helps it: the first View after the program starts.
+void BM_Redraw400(benchmark::State& state, View view, bool fresh) {
   setUpForms();
   static bool generated = false;
   if (!generated) {
     generateTo(12, true);
     generated = true;
   }
-  platform::qt::ImageCanvas canvas(canvasWidth, canvasHeight);
   // The paint box's own hook is a flag and a scheduled copy; count instead.
   long drawnCalls = 0;
-  canvas.onDrawn = [&drawnCalls] { ++drawnCalls; };
+  auto newCanvas = [&drawnCalls] {
+    auto canvas = std::make_unique<platform::qt::ImageCanvas>(canvasWidth, canvasHeight);
+    canvas->onDrawn = [&drawnCalls] { ++drawnCalls; };
+    fmain->canvas1.attachCanvas(canvas.get());
+    return canvas;
+  };
   fmain->canvas1.resized(canvasWidth, canvasHeight);
-  fmain->canvas1.attachCanvas(&canvas);
+  auto canvas = newCanvas();
 
   fparameters->torder.setText("12");
   fparameters->tview.setText("1");
@@ -49,9 +56,14 @@ void BM_Redraw400(benchmark::State& state, View view) {
   }
 
   for (auto _ : state) {
+    if (fresh) {
+      state.PauseTiming();
+      canvas = newCanvas();
+      state.ResumeTiming();
+    }
     viewMaps();
     // The redraw ends where the picture is handed on as a whole.
-    benchmark::DoNotOptimize(canvas.image().constBits());
+    benchmark::DoNotOptimize(canvas->image().constBits());
   }
   state.counters["canvas calls"] =
       benchmark::Counter(static_cast<double>(drawnCalls), benchmark::Counter::kAvgIterations);
@@ -60,10 +72,16 @@ void BM_Redraw400(benchmark::State& state, View view) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_Redraw400, maps_with_nodes, View::maps)
+BENCHMARK_CAPTURE(BM_Redraw400, maps_with_nodes, View::maps, false)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2);
-BENCHMARK_CAPTURE(BM_Redraw400, strips_complete_centre_lines, View::strips)
+BENCHMARK_CAPTURE(BM_Redraw400, maps_with_nodes_first, View::maps, true)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
+BENCHMARK_CAPTURE(BM_Redraw400, strips_complete_centre_lines, View::strips, false)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
+BENCHMARK_CAPTURE(BM_Redraw400, strips_complete_centre_lines_first, View::strips, true)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2);
 
