@@ -52,6 +52,14 @@ TEST(LineStore, GivesBackEveryLineAsAdded) {
   EXPECT_THROW(store.line(expected.size()), std::out_of_range);
 }
 
+// The address sanitizer's allocator keeps its own books, which malloc's
+// statistics do not see.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool heapIsMalloc = false;
+#else
+constexpr bool heapIsMalloc = true;
+#endif
+
 std::size_t heapInUse() {
   const struct mallinfo2 info = mallinfo2();
   return info.uordblks + info.hblkhd;
@@ -74,11 +82,13 @@ TEST(LineStore, AListingLineCostsAtMost32Bytes) {
       listed += static_cast<std::size_t>(types);
       store.add(std::to_string(types) + " types.");
     }
-    const std::size_t grown = heapInUse() - before;
-    EXPECT_LE(grown, 32 * listed);
     EXPECT_LE(store.memoryUsed(), 32 * listed);
-    EXPECT_GE(store.memoryUsed(), grown * 9 / 10);
-    EXPECT_LE(store.memoryUsed(), grown * 11 / 10);
+    if (heapIsMalloc) {
+      const std::size_t grown = heapInUse() - before;
+      EXPECT_LE(grown, 32 * listed);
+      EXPECT_GE(store.memoryUsed(), grown * 9 / 10);
+      EXPECT_LE(store.memoryUsed(), grown * 11 / 10);
+    }
   }
   EXPECT_GT(listed, 2'000'000u);
 }
