@@ -27,8 +27,8 @@ class Application {
 
   // A long command says now and then how far it is, from 0 to 1. The
   // realisation shows it and keeps the windows painted, without letting
-  // another command start. busy() is true from the first report until the
-  // command's BusyScope ends.
+  // another command start. busy() is true while a command's BusyScope
+  // lasts.
   std::function<void(double fraction)> progressDisplay;
   std::function<void(bool busy)> busyChanged;
   void progress(double fraction);
