@@ -17,6 +17,7 @@ ListFile::ListFile(std::string name) : name_(std::move(name)) {
     fail(errno);
   } else {
     buffer_.resize(blockSize + 4096);
+    writer_.emplace(file_);
   }
 }
 
@@ -24,7 +25,16 @@ ListFile::ListFile(std::string name) : name_(std::move(name)) {
 ListFile::~ListFile() {
   if (file_ == nullptr) return;
   flush();
-  std::fclose(file_);
+  shutDown();
+}
+
+int ListFile::shutDown() {
+  int error = writer_ ? writer_->finish() : 0;
+  writer_.reset();
+  if (error == 0 && (std::fflush(file_) != 0 || std::ferror(file_) != 0)) error = errno;
+  if (std::fclose(file_) != 0 && error == 0) error = errno;
+  file_ = nullptr;
+  return error;
 }
 
 void ListFile::reserve(std::size_t bytes) {
@@ -33,9 +43,12 @@ void ListFile::reserve(std::size_t bytes) {
 }
 
 void ListFile::flush() {
-  if (file_ != nullptr && !failed_ && used_ > 0 &&
-      std::fwrite(buffer_.data(), 1, used_, file_) != used_) {
-    fail(errno);
+  if (file_ != nullptr && !failed_ && used_ > 0) {
+    if (const int error = writer_->error(); error != 0) {
+      fail(error);
+    } else {
+      buffer_ = writer_->submit(std::move(buffer_), used_);
+    }
   }
   used_ = 0;
 }
@@ -67,9 +80,7 @@ void ListFile::writeMap(int index, int number, MapCode code, int top) {
 bool ListFile::close() {
   if (file_ != nullptr) {
     flush();
-    if (std::fflush(file_) != 0 || std::ferror(file_) != 0) fail(errno);
-    if (std::fclose(file_) != 0) fail(errno);
-    file_ = nullptr;
+    if (const int error = shutDown(); error != 0) fail(error);
   }
   return !failed_;
 }

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "catalogue/blockwriter.h"
 #include "catalogue/mapcode.h"
 
 // The text file Generate lists the maps in. A file that cannot be opened or
@@ -24,12 +26,15 @@ class ListFile {
  private:
   void reserve(std::size_t bytes);
   void flush();
+  // Stops the writing thread and closes the file; the errno of a failure or 0.
+  int shutDown();
   void fail(int error);
 
   std::string name_;
   std::FILE* file_ = nullptr;
   bool failed_ = false;
-  // Lines are gathered here and written in large blocks.
+  // Lines are gathered here and written in large blocks by a second thread.
   std::vector<char> buffer_;
   std::size_t used_ = 0;
+  std::optional<BlockWriter> writer_;
 };
