@@ -4,7 +4,7 @@
 // The catalogue: every generated map of every order, order after order, in one
 // fixed table that lives for the whole run. Only Generate writes it.
 
-constexpr int mapTableSize = 5800655;      // slots, slot 0 unused
+constexpr int mapTableSize = 5800655;       // slots, slot 0 unused
 constexpr int lastSlot = mapTableSize - 1;  // the last slot a map can take
 constexpr int firstOrder = 3;
 constexpr int maxOrder = 21;

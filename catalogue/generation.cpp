@@ -24,7 +24,8 @@ struct Run {
 
 // Maps of each order, known in advance, so a run can tell how far it is:
 // the work of an order is the number of maps it extends times their zeros.
-constexpr int knownTypes[] = {0, 0, 0, 1, 1, 1, 3, 4, 12, 27, 82, 228, 733, 2282,
+constexpr int knownTypes[] = {0,    0,     0,     1,      1,      1,       3,
+                              4,    12,    27,    82,     228,    733,     2282,
                               7528, 24834, 83898, 285357, 983244, 3412420, 11944614};
 
 double orderWork(int n) { return static_cast<double>(knownTypes[n - 1]) * (n - 1); }
@@ -86,8 +87,7 @@ bool generateOrder(Run& run, int n) {
     for (int k = top; k >= 0; --k) {
       highMask = (highMask >> 1) | (MapCode{1} << top);
       if (((parent >> k) & 1) != 0) continue;
-      const MapCode child =
-          (MapCode{9} << k) | ((parent & highMask) << 3) | (parent & ~highMask);
+      const MapCode child = (MapCode{9} << k) | ((parent & highMask) << 3) | (parent & ~highMask);
       if (anyAccepted && !belowEveryReading(child, bits, reference, referenceOnes)) continue;
       bool stored = true;
       if (orderLast[n] < lastSlot) {

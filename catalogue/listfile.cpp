@@ -72,7 +72,7 @@ void ListFile::write(const char* format, ...) {
 void ListFile::writeMap(int index, int number, MapCode code, int top) {
   if (file_ == nullptr || failed_) return;
   reserve(mapLineCapacity + 1);
-  used_ += formatMapLine(buffer_.data() + used_, index, number, code, top);
+  used_ += formatter_.format(buffer_.data() + used_, index, number, code, top);
   buffer_[used_++] = '\n';
   if (used_ >= blockSize) flush();
 }

@@ -6,6 +6,7 @@
 
 #include "catalogue/blockwriter.h"
 #include "catalogue/mapcode.h"
+#include "catalogue/maplinetext.h"
 
 // The text file Generate lists the maps in. A file that cannot be opened or
 // written gets one line in the Messages window with the system's reason; the
@@ -37,4 +38,5 @@ class ListFile {
   std::vector<char> buffer_;
   std::size_t used_ = 0;
   std::optional<BlockWriter> writer_;
+  MapLineFormatter formatter_;
 };

@@ -1,6 +1,7 @@
 #include "catalogue/maplinetext.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 
@@ -36,18 +37,78 @@ char* putBits(char* out, MapCode code, int top) {
   return out;
 }
 
+// Two octal digits for every six bits.
+const std::array<std::array<char, 2>, 64> octalPairs = [] {
+  std::array<std::array<char, 2>, 64> table{};
+  for (int v = 0; v < 64; ++v)
+    table[v] = {static_cast<char>('0' + (v >> 3)), static_cast<char>('0' + (v & 7))};
+  return table;
+}();
+
+char* putOctal(char* out, MapCode code) {
+  const int digits = code == 0 ? 1 : (std::bit_width(code) + 2) / 3;
+  int d = digits;
+  if (d % 2 != 0) {
+    --d;
+    *out++ = static_cast<char>('0' + ((code >> (3 * d)) & 7));
+  }
+  for (; d > 0; d -= 2) {
+    std::memcpy(out, octalPairs[(code >> (3 * d - 6)) & 63].data(), 2);
+    out += 2;
+  }
+  return out;
+}
+
+char* putPadded(char* out, const char* digits, int length) {
+  for (int pad = length; pad < 4; ++pad) *out++ = ' ';
+  for (int i = 0; i < length; ++i) *out++ = digits[i];
+  return out;
+}
+
+// The tail shared by both ways of writing a line: " BITS (OCTALo)".
+std::size_t finishLine(char* out, char* p, MapCode code, int top) {
+  *p++ = ' ';
+  p = putBits(p, code, top);
+  *p++ = ' ';
+  *p++ = '(';
+  p = putOctal(p, code);
+  *p++ = 'o';
+  *p++ = ')';
+  return static_cast<std::size_t>(p - out);
+}
+
 }  // namespace
 
 std::size_t formatMapLine(char* out, int index, int number, MapCode code, int top) {
   char* p = putNumber(out, index);
   *p++ = ' ';
   p = putNumber(p, number);
+  return finishLine(out, p, code, top);
+}
+
+void MapLineFormatter::Counter::set(int v) {
+  if (v == value) return;
+  if (v == value + 1 && value >= 0) {
+    int i = length - 1;
+    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+    if (i >= 0) {
+      ++digits[i];
+    } else {
+      std::memmove(digits + 1, digits, static_cast<std::size_t>(length));
+      digits[0] = '1';
+      ++length;
+    }
+  } else {
+    length = static_cast<int>(std::to_chars(digits, digits + sizeof digits, v).ptr - digits);
+  }
+  value = v;
+}
+
+std::size_t MapLineFormatter::format(char* out, int index, int number, MapCode code, int top) {
+  index_.set(index);
+  number_.set(number);
+  char* p = putPadded(out, index_.digits, index_.length);
   *p++ = ' ';
-  p = putBits(p, code, top);
-  *p++ = ' ';
-  *p++ = '(';
-  p = std::to_chars(p, out + mapLineCapacity, code, 8).ptr;
-  *p++ = 'o';
-  *p++ = ')';
-  return static_cast<std::size_t>(p - out);
+  p = putPadded(p, number_.digits, number_.length);
+  return finishLine(out, p, code, top);
 }
