@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 
+#include "platform/pixel.h"
 #include "strips/facesequence.h"
 
 namespace {
@@ -78,9 +79,11 @@ void drawFaceLabels(platform::Canvas& canvas, const MapWalk& walk, const MapPlac
     const int tipColumn = (2 * previousColumn + 3 * column) / 5;
     const int tipRow = (2 * previousRow + 3 * row) / 5;
     canvas.moveTo(tipColumn, tipRow);
-    canvas.lineTo(truncatePixel(tipColumn + s * b1x), truncatePixel(tipRow - s * b1y));
+    canvas.lineTo(platform::truncateToPixel(tipColumn + s * b1x),
+                  platform::truncateToPixel(tipRow - s * b1y));
     canvas.moveTo(tipColumn, tipRow);
-    canvas.lineTo(truncatePixel(tipColumn + s * b2x), truncatePixel(tipRow - s * b2y));
+    canvas.lineTo(platform::truncateToPixel(tipColumn + s * b2x),
+                  platform::truncateToPixel(tipRow - s * b2y));
     turnHeading(left, b1x, b1y);
     turnHeading(left, b2x, b2y);
 

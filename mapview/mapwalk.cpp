@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/pixel.h"
+
 namespace {
 
 double sixtyDegreeSine() { return std::sqrt(3.0) * 0.5; }
@@ -68,18 +70,10 @@ MapPlacement placeMap(const MapWalk& walk, int left, int right, int top, int bot
   return {s, left - s * walk.minX, top + s * walk.maxY};
 }
 
-int truncatePixel(double v) {
-  constexpr double bound = 1 << 28;  // far beyond any surface, and five times it still fits an int
-  if (std::isnan(v)) return 0;
-  if (v > bound) return static_cast<int>(bound);
-  if (v < -bound) return -static_cast<int>(bound);
-  return static_cast<int>(v);
-}
-
 int pixelColumn(const MapPlacement& place, double x) {
-  return truncatePixel(place.scale * x + place.offsetX + 0.499);
+  return platform::pixelOf(place.scale * x + place.offsetX);
 }
 
 int pixelRow(const MapPlacement& place, double y) {
-  return truncatePixel(-place.scale * y + place.offsetY + 0.499);
+  return platform::pixelOf(-place.scale * y + place.offsetY);
 }

@@ -37,11 +37,6 @@ struct MapPlacement {
 // the cell's top-left corner; y is flipped so that it grows downwards.
 MapPlacement placeMap(const MapWalk& walk, int left, int right, int top, int bottom);
 
-// A double as a pixel coordinate: truncated toward zero. Values beyond any
-// drawing surface are held at a bound first, so that a degenerate scale cannot
-// overflow the integer or the sums later taken of a few coordinates.
-int truncatePixel(double v);
-
 // The pixel of a lattice point. 0.499 rather than 0.5 decides which way a
 // point lying exactly between two pixels goes.
 int pixelColumn(const MapPlacement& place, double x);

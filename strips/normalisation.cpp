@@ -6,9 +6,7 @@ enum { asBuilt = 0, otherSide = 1, backwards = 2, backwardsOtherSide = 3 };
 
 // Moves the reading's start one triangle on. The last triangle wraps round to
 // the first; on an odd strip it comes back seen from the other side.
-MapCode rotate(MapCode x, int n, MapCode flip) {
-  return (x >> 1) | (((x & 1) ^ flip) << (n - 1));
-}
+MapCode rotate(MapCode x, int n, MapCode flip) { return (x >> 1) | (((x & 1) ^ flip) << (n - 1)); }
 
 StripReading bestReading(const StripFaces& s, int n) {
   MapCode candidates[4] = {0, 0, 0, 0};

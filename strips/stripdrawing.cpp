@@ -5,6 +5,7 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
+#include "platform/pixel.h"
 #include "shell/quorvane1.h"
 #include "shell/quorvane3.h"
 #include "strips/stripgeometry.h"
@@ -34,8 +35,8 @@ void drawCentreLines(Canvas& canvas, const StripLayout& layout, const StripPlace
   canvas.moveTo(start.x, start.y);
   for (int k = 1; k < layout.count; ++k) {
     const int m = k % n;
-    canvas.lineTo(toPixel(place.sx * layout.x[k] + place.ox + m - 1),
-                  toPixel(place.sy * layout.y[k] + place.oy - m + 1));
+    canvas.lineTo(platform::pixelOf(place.sx * layout.x[k] + place.ox + m - 1),
+                  platform::pixelOf(place.sy * layout.y[k] + place.oy - m + 1));
   }
 }
 
@@ -62,11 +63,11 @@ void drawEdges(Canvas& canvas, const StripLayout& layout, const StripPlacement& 
     const double cx = layout.x[k];
     const double cy = layout.y[k];
     // p1 and p2 close the edge shared with the triangle before, p3 faces it.
-    const PixelPoint p1 = pixelOf(place, cx - (dx / 2 + dy * halfRoot3),
-                                  cy - (-dx * halfRoot3 + dy / 2));
+    const PixelPoint p1 =
+        pixelOf(place, cx - (dx / 2 + dy * halfRoot3), cy - (-dx * halfRoot3 + dy / 2));
     const PixelPoint p3 = pixelOf(place, cx + dx, cy + dy);
-    const PixelPoint p2 = pixelOf(place, cx - (dx / 2 - dy * halfRoot3),
-                                  cy - (dx * halfRoot3 + dy / 2));
+    const PixelPoint p2 =
+        pixelOf(place, cx - (dx / 2 - dy * halfRoot3), cy - (dx * halfRoot3 + dy / 2));
     const bool last = k == count - 1;
     const bool turnsClockwise = strip[k] == 1;
 

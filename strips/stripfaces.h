@@ -11,7 +11,7 @@
 struct StripFaces {
   static constexpr int capacity = 64;
 
-  FaceSequence walk;                 // tt, faces and faceCount
+  FaceSequence walk;                  // tt, faces and faceCount
   std::uint8_t strip[capacity];       // per triangle: 1 turns one way, 0 the other
   std::uint8_t upperFaces[capacity];  // face on the upper side of each triangle
   std::uint8_t lowerFaces[capacity];  // face on the lower side of each triangle

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/pixel.h"
+
 namespace {
 
 const double halfRoot3 = std::sqrt(3.0) * 0.5;
@@ -99,17 +101,8 @@ StripPlacement placeStrip(const StripLayout& layout, bool back, int left, int ri
   return place;
 }
 
-int toPixel(double value) {
-  constexpr double limit = 1e9;
-  const double v = value + 0.499;
-  if (std::isnan(v)) return 0;
-  if (v > limit) return static_cast<int>(limit);
-  if (v < -limit) return -static_cast<int>(limit);
-  return static_cast<int>(v);
-}
-
 PixelPoint pixelOf(const StripPlacement& place, double x, double y) {
-  return {toPixel(place.sx * x + place.ox), toPixel(place.sy * y + place.oy)};
+  return {platform::pixelOf(place.sx * x + place.ox), platform::pixelOf(place.sy * y + place.oy)};
 }
 
 void findNumberLists(const StripLayout& layout, NumberLists& lists) {

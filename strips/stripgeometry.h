@@ -37,11 +37,6 @@ struct StripPlacement {
 StripPlacement placeStrip(const StripLayout& layout, bool back, int left, int right, int top,
                           int bottom);
 
-// A coordinate as a pixel: the value plus 0.499, truncated toward zero. Values
-// far outside any surface are held at +-1e9, so that they and the sum of two
-// of them stay within an int.
-int toPixel(double value);
-
 struct PixelPoint {
   int x, y;
 };

@@ -1,3 +1,5 @@
+#include "strips/stripdrawing.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -6,14 +8,14 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "support/programtest.h"
-#include "support/recordingcanvas.h"
+#include "platform/pixel.h"
 #include "shell/quorvane1.h"
 #include "shell/quorvane3.h"
 #include "stripcases.h"
 #include "strips/drawstrip.h"
-#include "strips/stripdrawing.h"
 #include "strips/stripgeometry.h"
+#include "support/programtest.h"
+#include "support/recordingcanvas.h"
 
 namespace {
 
@@ -144,19 +146,18 @@ TEST(StripGeometry, PixelsTruncateTowardZeroAfterAddingJustUnderAHalf) {
     double value;
     int pixel;
   };
-  const Case cases[] = {{0.5, 0},      {0.501, 1},     {158.379, 158}, {306.758, 307},
-                        {-0.7, 0},     {-1.6, -1},     {1e12, 1000000000},
-                        {-1e12, -1000000000}, {NAN, 0}};
-  for (const auto& c : cases) EXPECT_EQ(toPixel(c.value), c.pixel) << c.value;
+  const Case cases[] = {{0.5, 0},   {0.501, 1},      {158.379, 158},      {306.758, 307}, {-0.7, 0},
+                        {-1.6, -1}, {1e12, 1 << 28}, {-1e12, -(1 << 28)}, {NAN, 0}};
+  for (const auto& c : cases) EXPECT_EQ(platform::pixelOf(c.value), c.pixel) << c.value;
 }
 
 TEST_F(StripDrawingTest, Order3FrontViewEdgesAndMarkers) {
   draw(1);
   const std::vector<Segment> expected = {
-      {10, 10, 524, 10, black, 3},     {524, 10, 267, 455, black, 3},   // triangle 0
-      {524, 10, 781, 455, black, 3},   {781, 455, 267, 455, black, 3},  // triangle 1
-      {524, 10, 1038, 10, black, 3},   {1038, 10, 781, 455, green, 3},  // triangle 2
-      {10, 10, 267, 455, red, 3},                                       // start marker
+      {10, 10, 524, 10, black, 3},   {524, 10, 267, 455, black, 3},   // triangle 0
+      {524, 10, 781, 455, black, 3}, {781, 455, 267, 455, black, 3},  // triangle 1
+      {524, 10, 1038, 10, black, 3}, {1038, 10, 781, 455, green, 3},  // triangle 2
+      {10, 10, 267, 455, red, 3},                                     // start marker
   };
   EXPECT_EQ(segments(), expected);
   EXPECT_EQ(canvas->pixel(909, 232), green);
@@ -201,8 +202,11 @@ TEST_F(StripDrawingTest, FaceNumbersOfTheOrder3Strip) {
   const Case cases[] = {
       {false, 0, {"1", "2", "2"}, {"3", "3", "1"}, {{267, 158}, {524, 307}, {781, 158}}},
       {true, 0, {"3", "3", "1"}, {"1", "2", "2"}, {{781, 158}, {524, 307}, {267, 158}}},
-      {false, 1, {"1", "2", "2", "3", "3", "1", "1", "2", "2"},
-       {"3", "3", "1", "1", "2", "2", "3", "3", "1"}, {}},
+      {false,
+       1,
+       {"1", "2", "2", "3", "3", "1", "1", "2", "2"},
+       {"3", "3", "1", "1", "2", "2", "3", "3", "1"},
+       {}},
   };
   for (const auto& c : cases) {
     recorder->calls.clear();
@@ -353,9 +357,13 @@ TEST_F(StripDrawingTest, DegenerateAndHugeCellsStayWithinInts) {
     int left, right, top, bottom;
   };
   const Cell cells[] = {
-      {10, 10, 10, 10},  {50, 10, 60, 20},        {10, 1038, 10, 10},
-      {10, 10, 10, 732}, {INT_MIN, INT_MAX, INT_MIN, INT_MAX},
-      {INT_MAX, INT_MIN, INT_MAX, INT_MIN}, {-2000000000, 2000000000, 0, 2000000000},
+      {10, 10, 10, 10},
+      {50, 10, 60, 20},
+      {10, 1038, 10, 10},
+      {10, 10, 10, 732},
+      {INT_MIN, INT_MAX, INT_MIN, INT_MAX},
+      {INT_MAX, INT_MIN, INT_MAX, INT_MIN},
+      {-2000000000, 2000000000, 0, 2000000000},
   };
   fparameters->sfaces.setChecked(true);
   fparameters->scenter.setChecked(true);
@@ -368,7 +376,8 @@ TEST_F(StripDrawingTest, DegenerateAndHugeCellsStayWithinInts) {
       for (const auto& call : recorder->calls) {
         for (int v : call.args) {
           ASSERT_LE(std::abs(static_cast<long long>(v)), 1100000000LL)
-              << call.op << " in cell " << c.left << "," << c.right << "," << c.top << "," << c.bottom;
+              << call.op << " in cell " << c.left << "," << c.right << "," << c.top << ","
+              << c.bottom;
         }
       }
     }
