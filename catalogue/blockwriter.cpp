@@ -1,8 +1,17 @@
 #include "catalogue/blockwriter.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 
-BlockWriter::BlockWriter(std::FILE* file) : file_(file), thread_([this] { run(); }) {}
+namespace {
+// Write-back is started for every this many new bytes.
+constexpr long long writeBackStep = 8 << 20;
+}  // namespace
+
+BlockWriter::BlockWriter(int fd) : fd_(fd), thread_([this] { run(); }) {}
 
 BlockWriter::~BlockWriter() { finish(); }
 
@@ -22,8 +31,44 @@ BlockWriter::Block BlockWriter::submit(Block block, std::size_t used) {
   return next;
 }
 
+int BlockWriter::empty() {
+  struct stat status {};
+  if (fstat(fd_, &status) != 0) return errno;
+  // A device or a pipe has nothing to empty, as opening it for writing with
+  // truncation would leave it as it is.
+  regular_ = S_ISREG(status.st_mode);
+  if (regular_ && ftruncate(fd_, 0) != 0) return errno;
+  return 0;
+}
+
+int BlockWriter::writeWhole(const Pending& pending) {
+  const char* data = pending.block.data();
+  std::size_t left = pending.used;
+  while (left > 0) {
+    const ssize_t done = ::write(fd_, data, left);
+    if (done < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (done == 0) return EIO;
+    data += done;
+    left -= static_cast<std::size_t>(done);
+  }
+  written_ += static_cast<long long>(pending.used);
+  return 0;
+}
+
+// Only a hint to the system: a failure changes nothing that was written.
+void BlockWriter::startWriteBack() {
+  if (!regular_ || written_ - writtenBack_ < writeBackStep) return;
+  sync_file_range(fd_, writtenBack_, written_ - writtenBack_, SYNC_FILE_RANGE_WRITE);
+  writtenBack_ = written_;
+}
+
 void BlockWriter::run() {
+  const int emptied = empty();
   std::unique_lock lock(mutex_);
+  if (emptied != 0) error_ = emptied;
   for (;;) {
     changed_.wait(lock, [this] { return !pending_.empty() || finishing_; });
     if (pending_.empty()) return;
@@ -31,8 +76,9 @@ void BlockWriter::run() {
     const bool skip = error_ != 0;
     lock.unlock();
     int failure = 0;
-    if (!skip && std::fwrite(next.block.data(), 1, next.used, file_) != next.used) {
-      failure = errno != 0 ? errno : EIO;
+    if (!skip) {
+      failure = writeWhole(next);
+      if (failure == 0) startWriteBack();
     }
     lock.lock();
     pending_.pop_front();

@@ -1,5 +1,8 @@
 #include "catalogue/listfile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdarg>
 #include <cstring>
@@ -12,18 +15,20 @@ constexpr std::size_t blockSize = 1 << 20;
 }
 
 ListFile::ListFile(std::string name) : name_(std::move(name)) {
-  file_ = std::fopen(name_.c_str(), "w");
-  if (file_ == nullptr) {
+  // The writing thread empties an existing file, so that is not waited for
+  // here; every reason the file cannot be opened still shows at once.
+  fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (fd_ < 0) {
     fail(errno);
   } else {
     buffer_.resize(blockSize + 4096);
-    writer_.emplace(file_);
+    writer_.emplace(fd_);
   }
 }
 
 // A run abandoned part way still leaves what it listed so far in the file.
 ListFile::~ListFile() {
-  if (file_ == nullptr) return;
+  if (fd_ < 0) return;
   flush();
   shutDown();
 }
@@ -31,9 +36,8 @@ ListFile::~ListFile() {
 int ListFile::shutDown() {
   int error = writer_ ? writer_->finish() : 0;
   writer_.reset();
-  if (error == 0 && (std::fflush(file_) != 0 || std::ferror(file_) != 0)) error = errno;
-  if (std::fclose(file_) != 0 && error == 0) error = errno;
-  file_ = nullptr;
+  if (::close(fd_) != 0 && error == 0) error = errno;
+  fd_ = -1;
   return error;
 }
 
@@ -43,7 +47,7 @@ void ListFile::reserve(std::size_t bytes) {
 }
 
 void ListFile::flush() {
-  if (file_ != nullptr && !failed_ && used_ > 0) {
+  if (fd_ >= 0 && !failed_ && used_ > 0) {
     if (const int error = writer_->error(); error != 0) {
       fail(error);
     } else {
@@ -54,7 +58,7 @@ void ListFile::flush() {
 }
 
 void ListFile::write(const char* format, ...) {
-  if (file_ == nullptr || failed_) return;
+  if (fd_ < 0 || failed_) return;
   va_list args;
   va_start(args, format);
   va_list again;
@@ -70,7 +74,7 @@ void ListFile::write(const char* format, ...) {
 }
 
 void ListFile::writeMap(int index, int number, MapCode code, int top) {
-  if (file_ == nullptr || failed_) return;
+  if (fd_ < 0 || failed_) return;
   reserve(mapLineCapacity + 1);
   used_ += formatter_.format(buffer_.data() + used_, index, number, code, top);
   buffer_[used_++] = '\n';
@@ -78,7 +82,7 @@ void ListFile::writeMap(int index, int number, MapCode code, int top) {
 }
 
 bool ListFile::close() {
-  if (file_ != nullptr) {
+  if (fd_ >= 0) {
     flush();
     if (const int error = shutDown(); error != 0) fail(error);
   }

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,7 +31,7 @@ class ListFile {
   void fail(int error);
 
   std::string name_;
-  std::FILE* file_ = nullptr;
+  int fd_ = -1;
   bool failed_ = false;
   // Lines are gathered here and written in large blocks by a second thread.
   std::vector<char> buffer_;

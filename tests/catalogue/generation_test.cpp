@@ -68,7 +68,8 @@ TEST_F(Generation, WritesTheListFileForFileAndBoth) {
   EXPECT_EQ(file, (Lines{"Starting:", "Order 3: 1", "Order 4: ", "1 types.", "Order 5: ",
                          "1 types.", "Order 6: ", "3 types.", "Results saved in file " + name}));
 
-  std::remove(name.c_str());
+  // A longer file of an earlier run is replaced whole.
+  std::ofstream(name) << std::string(100000, 'x');
   const Lines both = run(6, Both);
   EXPECT_EQ(readFile(name), order6File);
   ASSERT_EQ(both.size(), 15u);
