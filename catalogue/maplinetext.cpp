@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -59,13 +60,7 @@ char* putOctal(char* out, MapCode code) {
   return out;
 }
 
-char* putPadded(char* out, const char* digits, int length) {
-  for (int pad = length; pad < 4; ++pad) *out++ = ' ';
-  for (int i = 0; i < length; ++i) *out++ = digits[i];
-  return out;
-}
-
-// The tail shared by both ways of writing a line: " BITS (OCTALo)".
+// The tail of a line: " BITS (OCTALo)".
 std::size_t finishLine(char* out, char* p, MapCode code, int top) {
   *p++ = ' ';
   p = putBits(p, code, top);
@@ -86,29 +81,101 @@ std::size_t formatMapLine(char* out, int index, int number, MapCode code, int to
   return finishLine(out, p, code, top);
 }
 
-void MapLineFormatter::Counter::set(int v) {
-  if (v == value) return;
-  if (v == value + 1 && value >= 0) {
-    int i = length - 1;
-    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
-    if (i >= 0) {
-      ++digits[i];
-    } else {
-      std::memmove(digits + 1, digits, static_cast<std::size_t>(length));
-      digits[0] = '1';
-      ++length;
-    }
-  } else {
-    length = static_cast<int>(std::to_chars(digits, digits + sizeof digits, v).ptr - digits);
+// The text is made in a register: bytes written to memory and read back as one
+// word at once would stall the processor.
+void MapLineFormatter::Counter::rebuild(int v) {
+  char digits[16];
+  const int length =
+      static_cast<int>(std::to_chars(digits, digits + sizeof digits, v).ptr - digits);
+  first = length < 4 ? 4 - length : 0;
+  unsigned __int128 t = 0;
+  for (int i = 15; i >= 0; --i) {
+    const int j = i - first;
+    const char c = j >= 0 && j < length ? digits[j] : ' ';
+    t = (t << 8) | static_cast<unsigned char>(c);
   }
+  text = t;
+  width = first + length + 1;
   value = v;
 }
 
+unsigned __int128 MapLineFormatter::Counter::set(int v) {
+  if (v == value) return text;
+  if (v != value + 1 || value < 0) {
+    rebuild(v);
+    return text;
+  }
+  // Counting up by one: nines at the end turn to zeros and the digit before
+  // them goes up; a new leading digit writes the number anew.
+  unsigned __int128 t = text;
+  for (int i = width - 2; i >= first; --i) {
+    const int shift = 8 * i;
+    if (((t >> shift) & 0xFF) != '9') {
+      text = t + (static_cast<unsigned __int128>(1) << shift);
+      value = v;
+      return text;
+    }
+    t -= static_cast<unsigned __int128>('9' - '0') << shift;
+  }
+  rebuild(v);
+  return text;
+}
+
+namespace {
+
+// Eight octal digits of the low 24 bits of x as eight characters, the most
+// significant first in memory.
+std::uint64_t octalWord(std::uint64_t x) {
+  std::uint64_t t = x & 0xFFFFFF;
+  t = (t | (t << 20)) & 0x00000FFF00000FFFull;
+  t = (t | (t << 10)) & 0x003F003F003F003Full;
+  t = (t | (t << 5)) & 0x0707070707070707ull;
+  return __builtin_bswap64(t) | 0x3030303030303030ull;
+}
+
+// The octal digits of code, as "%llo" writes them, made in whole words: 24
+// digits with leading zeros, shifted past the zeros that are not written.
+char* putOctalWords(char* out, MapCode code) {
+  const int digits = code == 0 ? 1 : (std::bit_width(code) + 2) / 3;
+  const std::uint64_t words[6] = {octalWord(code >> 48), octalWord(code >> 24), octalWord(code),
+                                  0, 0, 0};
+  const int skip = 24 - digits;
+  const int first = skip / 8;
+  const int shift = 8 * (skip % 8);
+  for (int k = 0; k < 3; ++k) {
+    std::uint64_t word = words[first + k];
+    if (shift != 0) word = (word >> shift) | (words[first + k + 1] << (64 - shift));
+    std::memcpy(out + 8 * k, &word, 8);
+  }
+  return out + digits;
+}
+
+}  // namespace
+
 std::size_t MapLineFormatter::format(char* out, int index, int number, MapCode code, int top) {
-  index_.set(index);
-  number_.set(number);
-  char* p = putPadded(out, index_.digits, index_.length);
+  // The words below hold characters in little-endian order.
+  if constexpr (std::endian::native != std::endian::little) {
+    return formatMapLine(out, index, number, code, top);
+  }
+  const unsigned __int128 indexText = index_.set(index);
+  const unsigned __int128 numberText = number_.set(number);
+  char* p = out;
+  std::memcpy(p, &indexText, 16);
+  p += index_.width;
+  std::memcpy(p, &numberText, 16);
+  p += number_.width;
+
+  // Eight whole bytes of digits from the code moved to the top of a word;
+  // what lies past bit 0 is written over by the rest of the line.
+  const MapCode aligned = code << (63 - top);
+  for (int b = 7; b >= 0; --b, p += 8) {
+    std::memcpy(p, byteDigits[(aligned >> (8 * b)) & 0xFF].data(), 8);
+  }
+  p -= 63 - top;
   *p++ = ' ';
-  p = putPadded(p, number_.digits, number_.length);
-  return finishLine(out, p, code, top);
+  *p++ = '(';
+  p = putOctalWords(p, code);
+  *p++ = 'o';
+  *p++ = ')';
+  return static_cast<std::size_t>(p - out);
 }

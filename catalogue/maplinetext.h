@@ -3,8 +3,9 @@
 
 #include "catalogue/mapcode.h"
 
-// The longest listing line: two numbers, 57 bits, 19 octal digits and the
-// punctuation, with room to spare.
+// The room a listing line needs: two numbers, up to 64 bits, 22 octal digits
+// and the punctuation. The formatter writes whole words and may write past the
+// line's end within this room.
 constexpr std::size_t mapLineCapacity = 128;
 
 // Writes one listing line, the same text as "%4d %4d %s (%lloo)" with the
@@ -20,12 +21,18 @@ class MapLineFormatter {
   std::size_t format(char* out, int index, int number, MapCode code, int top);
 
  private:
+  // A number as "%4d" writes it and the space after it, kept as 16
+  // characters in one word so a line copies it without reading back bytes
+  // just changed.
   struct Counter {
-    char digits[16];
-    int length = 0;
+    unsigned __int128 text = 0;
+    int width = 0;  // of the padded number and its space
+    int first = 0;  // where its digits start
     long long value = -2;
 
-    void set(int v);
+    // The text of v, which becomes the counter's value.
+    unsigned __int128 set(int v);
+    void rebuild(int v);
   };
   Counter index_;
   Counter number_;
