@@ -7,12 +7,7 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "catalogue/maplinetext.h"
 #include "shell/messagelog.h"
-
-namespace {
-constexpr std::size_t blockSize = 1 << 20;
-}
 
 ListFile::ListFile(std::string name) : name_(std::move(name)) {
   // The writing thread empties an existing file, so that is not waited for
@@ -21,7 +16,7 @@ ListFile::ListFile(std::string name) : name_(std::move(name)) {
   if (fd_ < 0) {
     fail(errno);
   } else {
-    buffer_.resize(blockSize + 4096);
+    batch_.maps.reserve(batchMaps);
     writer_.emplace(fd_);
   }
 }
@@ -29,7 +24,7 @@ ListFile::ListFile(std::string name) : name_(std::move(name)) {
 // A run abandoned part way still leaves what it listed so far in the file.
 ListFile::~ListFile() {
   if (fd_ < 0) return;
-  flush();
+  submit();
   shutDown();
 }
 
@@ -41,24 +36,23 @@ int ListFile::shutDown() {
   return error;
 }
 
-void ListFile::reserve(std::size_t bytes) {
-  if (used_ + bytes > buffer_.size()) flush();
-  if (bytes > buffer_.size()) buffer_.resize(bytes);
-}
-
-void ListFile::flush() {
-  if (fd_ >= 0 && !failed_ && used_ > 0) {
+void ListFile::submit() {
+  if (fd_ >= 0 && !failed_ && (!batch_.text.empty() || !batch_.maps.empty())) {
     if (const int error = writer_->error(); error != 0) {
       fail(error);
     } else {
-      buffer_ = writer_->submit(std::move(buffer_), used_);
+      batch_ = writer_->submit(std::move(batch_));
+      return;
     }
   }
-  used_ = 0;
+  batch_.text.clear();
+  batch_.maps.clear();
 }
 
 void ListFile::write(const char* format, ...) {
   if (fd_ < 0 || failed_) return;
+  // Text goes before the batch's maps, so maps already gathered go first.
+  if (!batch_.maps.empty()) submit();
   va_list args;
   va_start(args, format);
   va_list again;
@@ -66,24 +60,17 @@ void ListFile::write(const char* format, ...) {
   const int length = std::vsnprintf(nullptr, 0, format, args);
   va_end(args);
   if (length > 0) {
-    reserve(static_cast<std::size_t>(length) + 1);
-    std::vsnprintf(buffer_.data() + used_, static_cast<std::size_t>(length) + 1, format, again);
-    used_ += static_cast<std::size_t>(length);
+    const std::size_t old = batch_.text.size();
+    batch_.text.resize(old + static_cast<std::size_t>(length) + 1);
+    std::vsnprintf(batch_.text.data() + old, static_cast<std::size_t>(length) + 1, format, again);
+    batch_.text.resize(old + static_cast<std::size_t>(length));
   }
   va_end(again);
 }
 
-void ListFile::writeMap(int index, int number, MapCode code, int top) {
-  if (fd_ < 0 || failed_) return;
-  reserve(mapLineCapacity + 1);
-  used_ += formatter_.format(buffer_.data() + used_, index, number, code, top);
-  buffer_[used_++] = '\n';
-  if (used_ >= blockSize) flush();
-}
-
 bool ListFile::close() {
   if (fd_ >= 0) {
-    flush();
+    submit();
     if (const int error = shutDown(); error != 0) fail(error);
   }
   return !failed_;

@@ -1,11 +1,9 @@
 #pragma once
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "catalogue/blockwriter.h"
+#include "catalogue/listwriter.h"
 #include "catalogue/mapcode.h"
-#include "catalogue/maplinetext.h"
 
 // The text file Generate lists the maps in. A file that cannot be opened or
 // written gets one line in the Messages window with the system's reason; the
@@ -19,13 +17,19 @@ class ListFile {
 
   void write(const char* format, ...) __attribute__((format(printf, 2, 3)));
   // One map's line, "%4d %4d %s (%lloo)\n" with the code's bits top..0.
-  void writeMap(int index, int number, MapCode code, int top);
+  void writeMap(int index, int number, MapCode code, int top) {
+    if (batch_.maps.size() >= batchMaps || (batch_.top != top && !batch_.maps.empty())) submit();
+    batch_.top = top;
+    batch_.maps.push_back({code, index, number});
+  }
   // Closes the file; true when every line reached it.
   bool close();
 
  private:
-  void reserve(std::size_t bytes);
-  void flush();
+  static constexpr std::size_t batchMaps = 1 << 16;
+
+  // Hands the batch so far to the writer; does nothing once the file failed.
+  void submit();
   // Stops the writing thread and closes the file; the errno of a failure or 0.
   int shutDown();
   void fail(int error);
@@ -33,9 +37,6 @@ class ListFile {
   std::string name_;
   int fd_ = -1;
   bool failed_ = false;
-  // Lines are gathered here and written in large blocks by a second thread.
-  std::vector<char> buffer_;
-  std::size_t used_ = 0;
-  std::optional<BlockWriter> writer_;
-  MapLineFormatter formatter_;
+  ListBatch batch_;
+  std::optional<ListWriter> writer_;
 };
