@@ -1,6 +1,7 @@
 #include "catalogue/generation.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <optional>
 
@@ -83,11 +84,12 @@ bool generateOrder(Run& run, int n) {
                                        run.workTotal);
     }
     const MapCode parent = mapTable[p];
-    MapCode highMask = 0;
-    for (int k = top; k >= 0; --k) {
-      highMask = (highMask >> 1) | (MapCode{1} << top);
-      if (((parent >> k) & 1) != 0) continue;
-      const MapCode child = (MapCode{9} << k) | ((parent & highMask) << 3) | (parent & ~highMask);
+    // The 0 bits of the parent, from its top bit down.
+    for (MapCode zeros = ~parent & ((MapCode{2} << top) - 1); zeros != 0;) {
+      const int k = std::bit_width(zeros) - 1;
+      zeros ^= MapCode{1} << k;
+      const MapCode below = (MapCode{1} << k) - 1;
+      const MapCode child = (MapCode{9} << k) | ((parent & ~below) << 3) | (parent & below);
       if (anyAccepted && !belowEveryReading(child, bits, reference, referenceOnes)) continue;
       bool stored = true;
       if (orderLast[n] < lastSlot) {
