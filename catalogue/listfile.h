@@ -18,16 +18,27 @@ class ListFile {
   void write(const char* format, ...) __attribute__((format(printf, 2, 3)));
   // One map's line, "%4d %4d %s (%lloo)\n" with the code's bits top..0.
   void writeMap(int index, int number, MapCode code, int top) {
-    if (batch_.maps.size() >= batchMaps || (batch_.top != top && !batch_.maps.empty())) submit();
-    batch_.top = top;
-    batch_.maps.push_back({code, index, number});
+    if (!continuesBatch(index, number, top)) startBatch(index, number, top);
+    batch_.codes.push_back(code);
   }
   // Closes the file; true when every line reached it.
   bool close();
 
  private:
-  static constexpr std::size_t batchMaps = 1 << 16;
+  static constexpr int batchMaps = 1 << 16;
 
+  // True when the map's line follows the batch's last one in its run.
+  bool continuesBatch(int index, int number, int top) {
+    const int k = static_cast<int>(batch_.codes.size());
+    if (k == 0 || k >= batchMaps || top != batch_.top || number != batch_.firstNumber + k) {
+      return false;
+    }
+    if (k == 1 && (index == batch_.firstIndex || index == batch_.firstIndex + 1)) {
+      batch_.indexStep = index - batch_.firstIndex;
+    }
+    return index == batch_.firstIndex + k * batch_.indexStep;
+  }
+  void startBatch(int index, int number, int top);
   // Hands the batch so far to the writer; does nothing once the file failed.
   void submit();
   // Stops the writing thread and closes the file; the errno of a failure or 0.

@@ -7,32 +7,28 @@
 #include <thread>
 #include <vector>
 
+#include "catalogue/blockwriter.h"
 #include "catalogue/mapcode.h"
 #include "catalogue/maplinetext.h"
 
-// One map's line, still to be written.
-struct ListedMap {
-  MapCode code;
-  int index;
-  int number;
-};
-
-// A piece of the list file: some text, then the lines of maps of one order.
+// A piece of the list file: some text, then the lines of a run of maps of
+// one order. Their indices go up by indexStep (0 past the table's end), their
+// numbers by one, so only the codes are kept.
 struct ListBatch {
   std::string text;
   int top = 0;  // the maps' highest bit
-  std::vector<ListedMap> maps;
+  int firstIndex = 0;
+  int firstNumber = 0;
+  int indexStep = 1;
+  std::vector<MapCode> codes;
 };
 
-// Makes the lines of a list file and writes them on a second thread, so that
-// generating the maps and writing them overlap. The file's order is the order
-// of submission.
+// Makes the lines of a list file on a thread of its own and hands them in
+// blocks to a BlockWriter, so that generating the maps, making their lines
+// and writing them all overlap. The file's order is the order of submission.
 //
-// A regular file is emptied by that thread before anything is written to it,
-// and its written part is handed to the system's write-back as it grows.
-// Emptying a large old file and starting the write-back of a new one each
-// cost about as much as writing it; meanwhile the maps wait as compact
-// records, a sixth of the size of their lines.
+// While the writer empties an old file, the maps wait here as codes, an
+// eighth of the size of their lines.
 class ListWriter {
  public:
   // fd stays open and owned by the caller.
@@ -50,21 +46,15 @@ class ListWriter {
   int error();
 
  private:
-  static constexpr std::size_t maxPending = 32;
+  static constexpr std::size_t maxPending = 64;
 
   void run();
-  // Each returns the errno of a failure, or 0.
-  int empty();
-  int put(const ListBatch& batch);
-  int writeBlock();
-  void startWriteBack();
+  void put(const ListBatch& batch);
+  void passBlock();
 
-  int fd_;
-  // Only the writing thread touches these.
-  bool regular_ = false;
-  long long written_ = 0;
-  long long writtenBack_ = 0;
-  std::vector<char> block_;
+  BlockWriter writer_;
+  // Only the thread making lines touches these.
+  BlockWriter::Block block_;
   std::size_t used_ = 0;
   MapLineFormatter formatter_;
 
@@ -73,6 +63,5 @@ class ListWriter {
   std::deque<ListBatch> pending_;
   std::vector<ListBatch> spare_;
   bool finishing_ = false;
-  int error_ = 0;
   std::thread thread_;
 };
