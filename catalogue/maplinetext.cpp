@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -96,22 +97,24 @@ void MapLineFormatter::Counter::rebuild(int v) {
   }
   text = t;
   width = first + length + 1;
+  lastUnit = static_cast<unsigned __int128>(1) << (8 * (width - 2));
+  lastDigit = digits[length - 1] - '0';
   value = v;
 }
 
-unsigned __int128 MapLineFormatter::Counter::set(int v) {
-  if (v == value) return text;
+unsigned __int128 MapLineFormatter::Counter::carry(int v) {
   if (v != value + 1 || value < 0) {
     rebuild(v);
     return text;
   }
-  // Counting up by one: nines at the end turn to zeros and the digit before
-  // them goes up; a new leading digit writes the number anew.
+  // Nines at the end turn to zeros and the digit before them goes up; a new
+  // leading digit writes the number anew.
   unsigned __int128 t = text;
   for (int i = width - 2; i >= first; --i) {
     const int shift = 8 * i;
     if (((t >> shift) & 0xFF) != '9') {
       text = t + (static_cast<unsigned __int128>(1) << shift);
+      lastDigit = static_cast<int>((text >> (8 * (width - 2))) & 0xFF) - '0';
       value = v;
       return text;
     }
@@ -133,20 +136,27 @@ std::uint64_t octalWord(std::uint64_t x) {
   return __builtin_bswap64(t) | 0x3030303030303030ull;
 }
 
+// The bytes of the pair x y (x first) from byte shift/8 on; shift < 64.
+std::uint64_t funnel(std::uint64_t x, std::uint64_t y, int shift) {
+  return (x >> shift) | ((y << 1) << (63 - shift));
+}
+
 // The octal digits of code, as "%llo" writes them, made in whole words: 24
-// digits with leading zeros, shifted past the zeros that are not written.
+// digits with leading zeros, moved past the zeros that are not written. The
+// words stay in registers; read back from memory they would stall.
 char* putOctalWords(char* out, MapCode code) {
   const int digits = code == 0 ? 1 : (std::bit_width(code) + 2) / 3;
-  const std::uint64_t words[6] = {octalWord(code >> 48), octalWord(code >> 24), octalWord(code),
-                                  0, 0, 0};
+  const std::uint64_t w0 = octalWord(code >> 48);
+  const std::uint64_t w1 = octalWord(code >> 24);
+  const std::uint64_t w2 = octalWord(code);
   const int skip = 24 - digits;
   const int first = skip / 8;
   const int shift = 8 * (skip % 8);
-  for (int k = 0; k < 3; ++k) {
-    std::uint64_t word = words[first + k];
-    if (shift != 0) word = (word >> shift) | (words[first + k + 1] << (64 - shift));
-    std::memcpy(out + 8 * k, &word, 8);
-  }
+  const std::uint64_t b0 = first == 0 ? w0 : first == 1 ? w1 : w2;
+  const std::uint64_t b1 = first == 0 ? w1 : first == 1 ? w2 : 0;
+  const std::uint64_t b2 = first == 0 ? w2 : 0;
+  const std::uint64_t words[3] = {funnel(b0, b1, shift), funnel(b1, b2, shift), funnel(b2, 0, shift)};
+  std::memcpy(out, words, sizeof words);
   return out + digits;
 }
 
@@ -168,10 +178,10 @@ std::size_t MapLineFormatter::format(char* out, int index, int number, MapCode c
   // Eight whole bytes of digits from the code moved to the top of a word;
   // what lies past bit 0 is written over by the rest of the line.
   const MapCode aligned = code << (63 - top);
-  for (int b = 7; b >= 0; --b, p += 8) {
-    std::memcpy(p, byteDigits[(aligned >> (8 * b)) & 0xFF].data(), 8);
-  }
-  p -= 63 - top;
+  [&]<int... b>(std::integer_sequence<int, b...>) {
+    (std::memcpy(p + 8 * b, byteDigits[(aligned >> (56 - 8 * b)) & 0xFF].data(), 8), ...);
+  }(std::make_integer_sequence<int, 8>{});
+  p += top + 1;
   *p++ = ' ';
   *p++ = '(';
   p = putOctalWords(p, code);

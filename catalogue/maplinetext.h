@@ -30,10 +30,24 @@ class MapLineFormatter {
     int first = 0;  // where its digits start
     long long value = -2;
 
-    // The text of v, which becomes the counter's value.
-    unsigned __int128 set(int v);
+    unsigned __int128 lastUnit = 0;  // one in the last digit
+    int lastDigit = 0;
+
+    // The text of v, which becomes the counter's value. Counting up by one
+    // mostly changes the last digit only.
+    unsigned __int128 set(int v) {
+      if (v == value + 1 && lastDigit != 9 && value >= 0) {
+        value = v;
+        ++lastDigit;
+        text += lastUnit;
+        return text;
+      }
+      return v == value ? text : carry(v);
+    }
+    unsigned __int128 carry(int v);
     void rebuild(int v);
   };
+
   Counter index_;
   Counter number_;
 };
