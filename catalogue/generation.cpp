@@ -1,13 +1,12 @@
 #include "catalogue/generation.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <optional>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/listfile.h"
-#include "catalogue/readings.h"
+#include "catalogue/orderscan.h"
 #include "platform/application.h"
 #include "shell/messagelog.h"
 #include "shell/quorvane3.h"
@@ -21,6 +20,7 @@ struct Run {
   int lastOrder = 0;
   double workDone = 0;
   double workTotal = 1;
+  std::optional<OrderScan> scan;
 };
 
 // Maps of each order, known in advance, so a run can tell how far it is:
@@ -28,6 +28,9 @@ struct Run {
 constexpr int knownTypes[] = {0,    0,     0,     1,      1,      1,       3,
                               4,    12,    27,    82,     228,    733,     2282,
                               7528, 24834, 83898, 285357, 983244, 3412420, 11944614};
+
+// Parents extended between two reports of progress.
+constexpr int progressStep = 16384;
 
 double orderWork(int n) { return static_cast<double>(knownTypes[n - 1]) * (n - 1); }
 
@@ -58,8 +61,8 @@ bool tableFull(Run& run, int n) {
   return true;
 }
 
-// Extends every map of order n-1 by each of its 0 bits and keeps each new map
-// once, in decreasing code order. False when the run stops at the table limit.
+// Finds the maps of order n from those of order n-1, stores and lists them.
+// False when the run stops at the table limit.
 bool generateOrder(Run& run, int n) {
   if (run.listOnScreen) {
     logLine("Order %d", n);
@@ -70,42 +73,30 @@ bool generateOrder(Run& run, int n) {
 
   int typesInOrder = 0;
   orderLast[n] = orderLast[n - 1];
-  const int top = 3 * n - 10;
   const int bits = 3 * n - 6;
-  // The most recently accepted map, the smallest so far: a new map is
-  // accepted when every reading of it lies below this one.
-  MapCode reference = 0;
-  int referenceOnes = 0;
-  bool anyAccepted = false;
   const int firstParent = orderLast[n - 2] + 1;
-  for (int p = firstParent; p <= orderLast[n - 1]; ++p) {
-    if ((p - firstParent) % 16384 == 16383) {
-      platform::application().progress((run.workDone + (p - firstParent) * (n - 1.0)) /
-                                       run.workTotal);
+  bool going = true;
+  const auto keep = [&](MapCode child) {
+    bool stored = true;
+    if (orderLast[n] < lastSlot) {
+      ++orderLast[n];
+    } else {
+      if (!tableFull(run, n)) return going = false;
+      stored = false;
     }
-    const MapCode parent = mapTable[p];
-    // The 0 bits of the parent, from its top bit down.
-    for (MapCode zeros = ~parent & ((MapCode{2} << top) - 1); zeros != 0;) {
-      const int k = std::bit_width(zeros) - 1;
-      zeros ^= MapCode{1} << k;
-      const MapCode below = (MapCode{1} << k) - 1;
-      const MapCode child = (MapCode{9} << k) | ((parent & ~below) << 3) | (parent & below);
-      if (anyAccepted && !belowEveryReading(child, bits, reference, referenceOnes)) continue;
-      bool stored = true;
-      if (orderLast[n] < lastSlot) {
-        ++orderLast[n];
-      } else {
-        if (!tableFull(run, n)) return false;
-        stored = false;
-      }
-      ++typesInOrder;
-      listMap(run, orderLast[n], typesInOrder, child, bits - 1);
-      if (stored) mapTable[orderLast[n]] = child;
-      reference = child;
-      referenceOnes = leadingOnes(child, bits);
-      anyAccepted = true;
-    }
-  }
+    ++typesInOrder;
+    if (stored) mapTable[orderLast[n]] = child;
+    listMap(run, orderLast[n], typesInOrder, child, bits - 1);
+    return true;
+  };
+  int reported = 0;
+  const auto progress = [&](int parentsDone) {
+    if (parentsDone - reported < progressStep) return;
+    reported = parentsDone;
+    platform::application().progress((run.workDone + parentsDone * (n - 1.0)) / run.workTotal);
+  };
+  run.scan->run(n, firstParent, orderLast[n - 1], keep, progress);
+  if (!going) return false;
   logLine("%d types.", typesInOrder);
   return true;
 }
@@ -118,6 +109,8 @@ void generateMaps() {
   Run run;
   run.listOnScreen = list == 0 || list == 2;
   const bool listToFile = list == 1 || list == 2;
+  // A list file keeps two threads busy: one makes its lines, one writes them.
+  run.scan.emplace(listToFile ? 2 : 0);
 
   mapTable[1] = 0;
   orderLast[2] = 0;

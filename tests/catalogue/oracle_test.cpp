@@ -11,6 +11,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/generation.h"
+#include "catalogue/orderscan.h"
 #include "catalogue/readings.h"
 #include "shell/quorvane3.h"
 #include "support/programtest.h"
@@ -105,4 +106,22 @@ TEST(Readings, BelowEveryReadingMatchesTheLongWay) {
           << code << " " << bound;
     }
   }
+}
+
+// Chunks of a few parents, scanned early by several threads, hand over at
+// every kind of place: where the early scan keeps nothing, where it keeps
+// what the true scan rejects, and where the two join at once.
+TEST_F(Oracle, SameListingsWhateverTheChunksAndThreads) {
+  fparameters->tfile.setText(::testing::TempDir() + "quorvane-oracle-chunks.out");
+  fparameters->sshow.setItemIndex(2);  // Both
+  const int chunkParents = OrderScan::chunkParents;
+  const int helperThreads = OrderScan::helperThreads;
+  const int cases[][2] = {{1, 1}, {3, 3}, {7, 1}, {64, 2}, {5, 0}};
+  for (const auto& c : cases) {
+    OrderScan::chunkParents = c[0];
+    OrderScan::helperThreads = c[1];
+    expectSame("14");
+  }
+  OrderScan::chunkParents = chunkParents;
+  OrderScan::helperThreads = helperThreads;
 }
