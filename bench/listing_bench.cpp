@@ -2,6 +2,8 @@
 // nothing and against `cat` writing the same file, all in one run.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -44,6 +46,36 @@ void BM_CatListFile(benchmark::State& state) {
   std::remove((file + ".copy").c_str());
 }
 
+// The list file against `cat`, taken in turns so that a busy or quiet spell
+// of a shared machine falls on both alike. The time shown is the list file's;
+// the counters give both and their ratio over the whole run.
+void BM_ListFileAgainstCat(benchmark::State& state) {
+  setUpForms();
+  const std::string file = folder() + "/quorvane-bench-list.out";
+  const std::string command = "cat " + file + " > " + file + ".copy";
+  generateTo(order, true, false, listFile, file);
+  using Clock = std::chrono::steady_clock;
+  double listing = 0;
+  double copying = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    generateTo(order, true, false, listFile, file);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    listing += seconds;
+    state.SetIterationTime(seconds);
+    state.PauseTiming();
+    const auto copyStart = Clock::now();
+    if (std::system(command.c_str()) != 0) state.SkipWithError("cat failed");
+    copying += std::chrono::duration<double>(Clock::now() - copyStart).count();
+    state.ResumeTiming();
+  }
+  std::remove((file + ".copy").c_str());
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["file_ms"] = 1000 * listing / runs;
+  state.counters["cat_ms"] = 1000 * copying / runs;
+  state.counters["file_per_cat"] = listing / copying;
+}
+
 // The log grows by 4.8 million lines a run: every run starts with an empty one.
 void BM_ListScreen(benchmark::State& state) {
   setUpForms();
@@ -60,4 +92,5 @@ void BM_ListScreen(benchmark::State& state) {
 BENCHMARK(BM_ListNone)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ListFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_CatListFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ListFileAgainstCat)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 BENCHMARK(BM_ListScreen)->Unit(benchmark::kMillisecond)->Iterations(5);
