@@ -40,10 +40,14 @@ double runWork(int lastOrder) {
   return total;
 }
 
-void listMap(Run& run, int index, int number, MapCode child, int top) {
+void listMap(Run& run, int index, int number, MapCode child, int top, bool stored) {
   if (run.listOnScreen) logMapLine(index, number, child);
-  if (run.file) {
-    run.file->writeMap(index, number, child, top);
+  if (!run.file) return;
+  // A stored map's line is made from the table, so the file keeps no copy.
+  if (stored) {
+    run.file->writeMap(index, number, top);
+  } else {
+    run.file->writeUnstoredMap(index, number, child, top);
   }
 }
 
@@ -86,7 +90,7 @@ bool generateOrder(Run& run, int n) {
     }
     ++typesInOrder;
     if (stored) mapTable[orderLast[n]] = child;
-    listMap(run, orderLast[n], typesInOrder, child, bits - 1);
+    listMap(run, orderLast[n], typesInOrder, child, bits - 1, stored);
     return true;
   };
   int reported = 0;

@@ -16,7 +16,6 @@ ListFile::ListFile(std::string name) : name_(std::move(name)) {
   if (fd_ < 0) {
     fail(errno);
   } else {
-    batch_.codes.reserve(batchMaps);
     writer_.emplace(fd_);
   }
 }
@@ -37,7 +36,7 @@ int ListFile::shutDown() {
 }
 
 void ListFile::submit() {
-  if (fd_ >= 0 && !failed_ && (!batch_.text.empty() || !batch_.codes.empty())) {
+  if (fd_ >= 0 && !failed_ && (!batch_.text.empty() || batch_.count > 0)) {
     if (const int error = writer_->error(); error != 0) {
       fail(error);
     } else {
@@ -46,21 +45,22 @@ void ListFile::submit() {
     }
   }
   batch_.text.clear();
+  batch_.count = 0;
   batch_.codes.clear();
 }
 
-void ListFile::startBatch(int index, int number, int top) {
-  if (!batch_.codes.empty()) submit();
+void ListFile::startBatch(bool inTable, int index, int number, int top) {
+  if (batch_.count > 0) submit();
+  batch_.inTable = inTable;
   batch_.top = top;
   batch_.firstIndex = index;
   batch_.firstNumber = number;
-  batch_.indexStep = 1;
 }
 
 void ListFile::write(const char* format, ...) {
   if (fd_ < 0 || failed_) return;
   // Text goes before the batch's maps, so maps already gathered go first.
-  if (!batch_.codes.empty()) submit();
+  if (batch_.count > 0) submit();
   va_list args;
   va_start(args, format);
   va_list again;

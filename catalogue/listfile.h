@@ -16,10 +16,17 @@ class ListFile {
   ListFile& operator=(const ListFile&) = delete;
 
   void write(const char* format, ...) __attribute__((format(printf, 2, 3)));
-  // One map's line, "%4d %4d %s (%lloo)\n" with the code's bits top..0.
-  void writeMap(int index, int number, MapCode code, int top) {
-    if (!continuesBatch(index, number, top)) startBatch(index, number, top);
+  // One map's line, "%4d %4d %s (%lloo)\n" with the code's bits top..0, for
+  // the map the catalogue table holds at index.
+  void writeMap(int index, int number, int top) {
+    if (!continues(true, index, number, top)) startBatch(true, index, number, top);
+    ++batch_.count;
+  }
+  // The same for a map past the table's end.
+  void writeUnstoredMap(int index, int number, MapCode code, int top) {
+    if (!continues(false, index, number, top)) startBatch(false, index, number, top);
     batch_.codes.push_back(code);
+    ++batch_.count;
   }
   // Closes the file; true when every line reached it.
   bool close();
@@ -28,17 +35,12 @@ class ListFile {
   static constexpr int batchMaps = 1 << 16;
 
   // True when the map's line follows the batch's last one in its run.
-  bool continuesBatch(int index, int number, int top) {
-    const int k = static_cast<int>(batch_.codes.size());
-    if (k == 0 || k >= batchMaps || top != batch_.top || number != batch_.firstNumber + k) {
-      return false;
-    }
-    if (k == 1 && (index == batch_.firstIndex || index == batch_.firstIndex + 1)) {
-      batch_.indexStep = index - batch_.firstIndex;
-    }
-    return index == batch_.firstIndex + k * batch_.indexStep;
+  bool continues(bool inTable, int index, int number, int top) const {
+    const int k = batch_.count;
+    return k > 0 && k < batchMaps && inTable == batch_.inTable && top == batch_.top &&
+           number == batch_.firstNumber + k && index == batch_.firstIndex + (inTable ? k : 0);
   }
-  void startBatch(int index, int number, int top);
+  void startBatch(bool inTable, int index, int number, int top);
   // Hands the batch so far to the writer; does nothing once the file failed.
   void submit();
   // Stops the writing thread and closes the file; the errno of a failure or 0.

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "catalogue/catalogue.h"
+
 namespace {
 // Lines are handed on in blocks of about this size.
 constexpr std::size_t blockSize = 1 << 20;
@@ -14,7 +16,6 @@ ListWriter::~ListWriter() { finish(); }
 ListBatch ListWriter::submit(ListBatch batch) {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return pending_.size() < maxPending; });
-  const std::size_t capacity = batch.codes.capacity();
   pending_.push_back(std::move(batch));
   ListBatch next;
   if (!spare_.empty()) {
@@ -24,8 +25,8 @@ ListBatch ListWriter::submit(ListBatch batch) {
   lock.unlock();
   changed_.notify_all();
   next.text.clear();
+  next.count = 0;
   next.codes.clear();
-  next.codes.reserve(capacity);
   return next;
 }
 
@@ -41,14 +42,12 @@ void ListWriter::put(const ListBatch& batch) {
   }
   std::memcpy(block_.data() + used_, batch.text.data(), batch.text.size());
   used_ += batch.text.size();
-  int index = batch.firstIndex;
-  int number = batch.firstNumber;
-  for (const MapCode code : batch.codes) {
+  for (int i = 0; i < batch.count; ++i) {
     if (used_ + mapLineCapacity + 1 > block_.size()) passBlock();
-    used_ += formatter_.format(block_.data() + used_, index, number, code, batch.top);
+    const MapCode code = batch.inTable ? mapTable[batch.firstIndex + i] : batch.codes[i];
+    const int index = batch.inTable ? batch.firstIndex + i : batch.firstIndex;
+    used_ += formatter_.format(block_.data() + used_, index, batch.firstNumber + i, code, batch.top);
     block_[used_++] = '\n';
-    index += batch.indexStep;
-    ++number;
   }
 }
 

@@ -12,14 +12,16 @@
 #include "catalogue/maplinetext.h"
 
 // A piece of the list file: some text, then the lines of a run of maps of
-// one order. Their indices go up by indexStep (0 past the table's end), their
-// numbers by one, so only the codes are kept.
+// one order with numbers counting up. The maps are either the catalogue
+// table's slots from firstIndex on, or maps past the table's end, all listed
+// with index firstIndex, whose codes the batch keeps.
 struct ListBatch {
   std::string text;
   int top = 0;  // the maps' highest bit
   int firstIndex = 0;
   int firstNumber = 0;
-  int indexStep = 1;
+  int count = 0;
+  bool inTable = true;
   std::vector<MapCode> codes;
 };
 
@@ -27,8 +29,8 @@ struct ListBatch {
 // blocks to a BlockWriter, so that generating the maps, making their lines
 // and writing them all overlap. The file's order is the order of submission.
 //
-// While the writer empties an old file, the maps wait here as codes, an
-// eighth of the size of their lines.
+// While the writer empties an old file, the maps wait here, mostly as a
+// place in the catalogue table: its lines cost no memory until they are made.
 class ListWriter {
  public:
   // fd stays open and owned by the caller.

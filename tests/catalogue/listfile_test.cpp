@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/listfile.h"
+#include "catalogue/maplinetext.h"
+#include "support/programtest.h"
+
+namespace {
+
+std::string readFile(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string line(int index, int number, MapCode code, int top) {
+  char text[mapLineCapacity];
+  return std::string(text, formatMapLine(text, index, number, code, top)) + "\n";
+}
+
+using ListFileTest = ProgramTest;
+
+}  // namespace
+
+// Maps in the table, runs broken by text and by jumps, maps past the table's
+// end, enough of them to fill many batches and blocks: the file reads as
+// if every line had been written one by one.
+TEST_F(ListFileTest, WritesTableMapsAndMapsPastTheEndInOrder) {
+  const std::string name = ::testing::TempDir() + "quorvane-listfile.out";
+  constexpr int many = 200000;
+  for (int i = 1; i <= many; ++i) mapTable[i] = (MapCode(i) * 0x9E3779B97F4A7C15ull) >> 9;
+  std::string expected;
+  {
+    ListFile file(name);
+    file.write("Order %d\n", 19);
+    expected += "Order 19\n";
+    for (int i = 1; i <= many; ++i) {
+      // A jump in the index and one in the number start new runs.
+      const int index = i < 1000 ? i : i + 1;
+      if (index <= many) {
+        file.writeMap(index, i < 5000 ? i : i + 7, 54);
+        expected += line(index, i < 5000 ? i : i + 7, mapTable[index], 54);
+      }
+    }
+    file.write("Order %d\n", 20);
+    expected += "Order 20\n";
+    file.writeMap(7, 1, 57 - 1);
+    expected += line(7, 1, mapTable[7], 56);
+    for (int k = 2; k < 70000 + 2; ++k) {
+      const MapCode code = (MapCode(k) * 0xC2B2AE3D27D4EB4Full) >> 7;
+      file.writeUnstoredMap(lastSlot, k, code, 56);
+      expected += line(lastSlot, k, code, 56);
+    }
+    EXPECT_TRUE(file.close());
+  }
+  EXPECT_TRUE(readFile(name) == expected);
+  std::remove(name.c_str());
+  for (int i = 1; i <= many; ++i) mapTable[i] = 0;
+}
