@@ -80,17 +80,19 @@ bool generateOrder(Run& run, int n) {
   const int bits = 3 * n - 6;
   const int firstParent = orderLast[n - 2] + 1;
   bool going = true;
-  const auto keep = [&](MapCode child) {
-    bool stored = true;
-    if (orderLast[n] < lastSlot) {
-      ++orderLast[n];
-    } else {
-      if (!tableFull(run, n)) return going = false;
-      stored = false;
+  const auto keep = [&](const MapCode* children, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+      bool stored = true;
+      if (orderLast[n] < lastSlot) {
+        ++orderLast[n];
+      } else {
+        if (!tableFull(run, n)) return going = false;
+        stored = false;
+      }
+      ++typesInOrder;
+      if (stored) mapTable[orderLast[n]] = children[i];
+      listMap(run, orderLast[n], typesInOrder, children[i], bits - 1, stored);
     }
-    ++typesInOrder;
-    if (stored) mapTable[orderLast[n]] = child;
-    listMap(run, orderLast[n], typesInOrder, child, bits - 1, stored);
     return true;
   };
   int reported = 0;

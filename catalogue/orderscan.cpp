@@ -4,7 +4,6 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
-#include <utility>
 #include <vector>
 
 #include "catalogue/childscan.h"
@@ -31,8 +30,8 @@ struct Chunk {
 class ChunkedScan {
  public:
   ChunkedScan(int n, int firstParent, int lastParent, const OrderScan::Deliver& deliver,
-              int helpers, std::vector<OrderScan::Found>& found)
-      : n_(n), bits_(3 * n - 6), firstParent_(firstParent), deliver_(deliver) {
+              int helpers, std::vector<OrderScan::Found>& found, std::vector<MapCode>& kept)
+      : n_(n), bits_(3 * n - 6), firstParent_(firstParent), deliver_(deliver), kept_(kept) {
     const int size = std::max(1, OrderScan::chunkParents);
     for (int from = firstParent; from <= lastParent; from += size) {
       Chunk& chunk = chunks_.emplace_back();
@@ -100,48 +99,46 @@ class ChunkedScan {
   void scanEarly(Chunk& chunk) {
     ScanState fresh;
     OrderScan::Found& found = *chunk.found;
-    found.clear();
+    found.positions.clear();
+    found.children.clear();
     scanChildren(n_, firstParent_, chunk.from, chunk.to, fresh, [&](ChildPosition at, MapCode child) {
-      found.emplace_back(at, child);
+      found.positions.push_back(at);
+      found.children.push_back(child);
       return true;
     });
   }
 
   // Scans chunk c from the true state and delivers what it keeps.
   bool scanInTurn(const Chunk& chunk) {
-    bool going = true;
+    kept_.clear();
     scanChildren(n_, firstParent_, chunk.from, chunk.to, state_, [&](ChildPosition, MapCode child) {
-      going = deliver_(child);
-      return going;
+      kept_.push_back(child);
+      return true;
     });
-    return going;
+    return deliver_(kept_.data(), kept_.size());
   }
 
   // Delivers a chunk an early scan has done: anew from the true state up to
   // the first child both keep, then the rest as the early scan found it.
   bool resolve(const Chunk& chunk) {
     const OrderScan::Found& found = *chunk.found;
+    const std::size_t count = found.children.size();
     std::size_t next = 0;
-    bool going = true;
     bool joined = !state_.anyAccepted;  // both scans start from nothing
+    kept_.clear();
     if (!joined) {
       scanChildren(n_, firstParent_, chunk.from, chunk.to, state_, [&](ChildPosition at, MapCode child) {
-        while (next < found.size() && found[next].first < at) ++next;
-        going = deliver_(child);
-        if (going && next < found.size() && found[next].first == at) {
-          joined = true;
-          ++next;
-          return false;
-        }
-        return going;
+        kept_.push_back(child);
+        while (next < count && found.positions[next] < at) ++next;
+        joined = next < count && found.positions[next] == at;
+        return !joined;
       });
+      if (joined) ++next;
     }
-    if (!going || !joined) return going;
-    for (; next < found.size(); ++next) {
-      if (!deliver_(found[next].second)) return false;
-    }
-    if (!found.empty()) state_.accept(found.back().second, bits_);
-    return true;
+    if (!deliver_(kept_.data(), kept_.size())) return false;
+    if (!joined || next == count) return true;
+    state_.accept(found.children.back(), bits_);
+    return deliver_(found.children.data() + next, count - next);
   }
 
   bool deliverChunk(std::size_t c) {
@@ -170,6 +167,7 @@ class ChunkedScan {
   const int bits_;
   const int firstParent_;
   const OrderScan::Deliver& deliver_;
+  std::vector<MapCode>& kept_;
   ScanState state_;
   std::vector<Chunk> chunks_;
   std::size_t window_ = 1;
@@ -187,6 +185,6 @@ class ChunkedScan {
 void OrderScan::run(int n, int firstParent, int lastParent, const Deliver& deliver,
                     const Progress& progress) {
   if (lastParent < firstParent) return;
-  ChunkedScan scan(n, firstParent, lastParent, deliver, helpers_, found_);
+  ChunkedScan scan(n, firstParent, lastParent, deliver, helpers_, found_, kept_);
   scan.deliverAll(progress);
 }

@@ -1,6 +1,6 @@
 #pragma once
+#include <cstddef>
 #include <functional>
-#include <utility>
 #include <vector>
 
 #include "catalogue/mapcode.h"
@@ -13,9 +13,9 @@
 // What is delivered, and in what order, never depends on the threads.
 class OrderScan {
  public:
-  // Called on the calling thread for each map of the order, in catalogue
+  // Called on the calling thread with the order's next maps, in catalogue
   // order; returns false to stop the scan.
-  using Deliver = std::function<bool(MapCode)>;
+  using Deliver = std::function<bool(const MapCode* maps, std::size_t count)>;
   // Called on the calling thread now and then with the parents done so far.
   using Progress = std::function<void(int)>;
 
@@ -35,9 +35,13 @@ class OrderScan {
 
   // What early scans found, kept for the chunks in flight. Kept from order to
   // order, since growing them anew costs more than the scans.
-  using Found = std::vector<std::pair<long long, MapCode>>;
+  struct Found {
+    std::vector<long long> positions;
+    std::vector<MapCode> children;
+  };
 
  private:
   int helpers_;
   std::vector<Found> found_;
+  std::vector<MapCode> kept_;  // the children of the chunk in turn
 };
