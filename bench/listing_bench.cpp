@@ -92,5 +92,5 @@ void BM_ListScreen(benchmark::State& state) {
 BENCHMARK(BM_ListNone)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ListFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_CatListFile)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_ListFileAgainstCat)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
+BENCHMARK(BM_ListFileAgainstCat)->Unit(benchmark::kMillisecond)->Iterations(30)->UseManualTime();
 BENCHMARK(BM_ListScreen)->Unit(benchmark::kMillisecond)->Iterations(5);

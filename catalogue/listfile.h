@@ -32,7 +32,7 @@ class ListFile {
   bool close();
 
  private:
-  static constexpr int batchMaps = 1 << 16;
+  static constexpr int batchMaps = 1 << 14;
 
   // True when the map's line follows the batch's last one in its run.
   bool continues(bool inTable, int index, int number, int top) const {

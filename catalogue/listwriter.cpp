@@ -4,23 +4,20 @@
 
 #include "catalogue/catalogue.h"
 
-namespace {
-// Lines are handed on in blocks of about this size.
-constexpr std::size_t blockSize = 1 << 20;
-}  // namespace
-
 ListWriter::ListWriter(int fd) : writer_(fd), thread_([this] { run(); }) {}
 
 ListWriter::~ListWriter() { finish(); }
 
 ListBatch ListWriter::submit(ListBatch batch) {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return pending_.size() < maxPending; });
-  pending_.push_back(std::move(batch));
+  changed_.wait(lock, [this] { return slots_.size() < maxPending; });
+  auto slot = std::make_unique<Slot>();
+  slot->batch = std::move(batch);
+  slots_.push_back(std::move(slot));
   ListBatch next;
-  if (!spare_.empty()) {
-    next = std::move(spare_.back());
-    spare_.pop_back();
+  if (!spareBatches_.empty()) {
+    next = std::move(spareBatches_.back());
+    spareBatches_.pop_back();
   }
   lock.unlock();
   changed_.notify_all();
@@ -30,52 +27,94 @@ ListBatch ListWriter::submit(ListBatch batch) {
   return next;
 }
 
-void ListWriter::passBlock() {
-  block_ = writer_.submit(std::move(block_), used_);
-  used_ = 0;
+ListWriter::Slot* ListWriter::claim() {
+  if (making_ >= maxMaking) return nullptr;
+  for (auto& slot : slots_) {
+    if (slot->state == Slot::Queued) {
+      slot->state = Slot::Making;
+      ++making_;
+      // Only the slots being made hold text, so a few buffers go round.
+      if (!spareText_.empty()) {
+        slot->text = std::move(spareText_.back());
+        spareText_.pop_back();
+      }
+      return slot.get();
+    }
+  }
+  return nullptr;
 }
 
-void ListWriter::put(const ListBatch& batch) {
-  if (used_ + batch.text.size() > block_.size()) {
-    passBlock();
-    if (batch.text.size() > block_.size()) block_.resize(batch.text.size());
+bool ListWriter::anyQueued() const {
+  for (const auto& slot : slots_) {
+    if (slot->state == Slot::Queued) return true;
   }
-  std::memcpy(block_.data() + used_, batch.text.data(), batch.text.size());
-  used_ += batch.text.size();
+  return false;
+}
+
+void ListWriter::make(Slot& slot) {
+  slot.used = 0;
+  // After a failure nothing more is written, so nothing more is made.
+  if (writer_.error() != 0) return;
+  const ListBatch& batch = slot.batch;
+  const std::size_t room =
+      batch.text.size() + static_cast<std::size_t>(batch.count) * (mapLineCapacity + 1);
+  if (slot.text.size() < room) slot.text.resize(room);
+  char* out = slot.text.data();
+  std::memcpy(out, batch.text.data(), batch.text.size());
+  std::size_t used = batch.text.size();
+  MapLineFormatter formatter;
   for (int i = 0; i < batch.count; ++i) {
-    if (used_ + mapLineCapacity + 1 > block_.size()) passBlock();
     const MapCode code = batch.inTable ? mapTable[batch.firstIndex + i] : batch.codes[i];
     const int index = batch.inTable ? batch.firstIndex + i : batch.firstIndex;
-    used_ += formatter_.format(block_.data() + used_, index, batch.firstNumber + i, code, batch.top);
-    block_[used_++] = '\n';
+    used += formatter.format(out + used, index, batch.firstNumber + i, code, batch.top);
+    out[used++] = '\n';
   }
+  slot.used = used;
+}
+
+bool ListWriter::makeOne(std::unique_lock<std::mutex>& lock) {
+  Slot* slot = claim();
+  if (slot == nullptr) return false;
+  lock.unlock();
+  make(*slot);
+  lock.lock();
+  slot->state = Slot::Made;
+  changed_.notify_all();
+  return true;
 }
 
 void ListWriter::run() {
-  block_.resize(blockSize + mapLineCapacity + 1);
   std::unique_lock lock(mutex_);
   for (;;) {
-    changed_.wait(lock, [this] { return !pending_.empty() || finishing_; });
-    if (pending_.empty()) break;
-    ListBatch next = std::move(pending_.front());
-    pending_.pop_front();
-    lock.unlock();
-    changed_.notify_all();
-    // After a failure nothing more is written, so nothing more is made.
-    if (writer_.error() == 0) put(next);
-    lock.lock();
-    spare_.push_back(std::move(next));
+    // What is made goes on in the file's order.
+    if (!slots_.empty() && slots_.front()->state == Slot::Made) {
+      std::unique_ptr<Slot> slot = std::move(slots_.front());
+      slots_.pop_front();
+      lock.unlock();
+      changed_.notify_all();
+      BlockWriter::Block spare = writer_.submit(std::move(slot->text), slot->used);
+      lock.lock();
+      --making_;
+      spareText_.push_back(std::move(spare));
+      spareBatches_.push_back(std::move(slot->batch));
+      changed_.notify_all();
+      continue;
+    }
+    if (makeOne(lock)) continue;
+    if (finishing_ && slots_.empty()) return;
+    changed_.wait(lock);
   }
-  lock.unlock();
-  if (used_ > 0) passBlock();
 }
 
 int ListWriter::finish() {
   {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     finishing_ = true;
+    changed_.notify_all();
+    while (anyQueued()) {
+      if (!makeOne(lock)) changed_.wait(lock);
+    }
   }
-  changed_.notify_all();
   if (thread_.joinable()) thread_.join();
   return writer_.finish();
 }

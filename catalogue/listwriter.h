@@ -2,6 +2,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -25,12 +26,13 @@ struct ListBatch {
   std::vector<MapCode> codes;
 };
 
-// Makes the lines of a list file on a thread of its own and hands them in
-// blocks to a BlockWriter, so that generating the maps, making their lines
-// and writing them all overlap. The file's order is the order of submission.
+// Makes the lines of a list file on a thread of its own and hands them on to
+// a BlockWriter, so that generating the maps, making their lines and writing
+// them all overlap. The file's order is the order of submission. Once the
+// maps are all found, the thread that found them helps make the last lines.
 //
 // While the writer empties an old file, the maps wait here, mostly as a
-// place in the catalogue table: its lines cost no memory until they are made.
+// place in the catalogue table: their lines cost no memory until they are made.
 class ListWriter {
  public:
   // fd stays open and owned by the caller.
@@ -42,28 +44,41 @@ class ListWriter {
   // Queues batch and hands back an empty one to fill next. Waits while the
   // queue is full.
   ListBatch submit(ListBatch batch);
-  // Waits until everything queued is written; the first error's errno, or 0.
+  // Makes lines on the calling thread as well until none are left to make,
+  // then waits until everything is written; the first error's errno, or 0.
   int finish();
   // The first error so far, or 0; cheap enough to ask at every batch.
   int error();
 
  private:
-  static constexpr std::size_t maxPending = 64;
+  struct Slot {
+    enum State { Queued, Making, Made };
+    ListBatch batch;
+    BlockWriter::Block text;
+    std::size_t used = 0;
+    State state = Queued;
+  };
+  static constexpr std::size_t maxPending = 256;
+  // Slots whose lines are being made or wait made, each holding its text.
+  static constexpr int maxMaking = 4;
 
   void run();
-  void put(const ListBatch& batch);
-  void passBlock();
+  // Under the lock: the first queued slot, now being made; null when there
+  // is none or enough are being made.
+  Slot* claim();
+  bool anyQueued() const;
+  // Outside the lock, on whichever thread claimed the slot.
+  void make(Slot& slot);
+  // Claims and makes one slot; false when none could be claimed.
+  bool makeOne(std::unique_lock<std::mutex>& lock);
 
   BlockWriter writer_;
-  // Only the thread making lines touches these.
-  BlockWriter::Block block_;
-  std::size_t used_ = 0;
-  MapLineFormatter formatter_;
-
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::deque<ListBatch> pending_;
-  std::vector<ListBatch> spare_;
+  std::deque<std::unique_ptr<Slot>> slots_;
+  std::vector<ListBatch> spareBatches_;
+  std::vector<BlockWriter::Block> spareText_;
+  int making_ = 0;
   bool finishing_ = false;
   std::thread thread_;
 };
