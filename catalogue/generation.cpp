@@ -40,15 +40,19 @@ double runWork(int lastOrder) {
   return total;
 }
 
-void listMap(Run& run, int index, int number, MapCode child, int top, bool stored) {
-  if (run.listOnScreen) logMapLine(index, number, child);
-  if (!run.file) return;
-  // A stored map's line is made from the table, so the file keeps no copy.
-  if (stored) {
-    run.file->writeMap(index, number, top);
-  } else {
-    run.file->writeUnstoredMap(index, number, child, top);
+// Lists maps the table holds at index, index+1, ...; a stored map's line is
+// made from the table, so the file keeps no copy.
+void listStored(Run& run, int index, int number, const MapCode* maps, int count, int top) {
+  if (run.listOnScreen) {
+    for (int i = 0; i < count; ++i) logMapLine(index + i, number + i, maps[i]);
   }
+  if (run.file) run.file->writeMaps(index, number, count, top);
+}
+
+// Lists a map past the table's end, under the table's last index.
+void listUnstored(Run& run, int index, int number, MapCode map, int top) {
+  if (run.listOnScreen) logMapLine(index, number, map);
+  if (run.file) run.file->writeUnstoredMap(index, number, map, top);
 }
 
 // The table is full at an accepted child. False when the run stops here.
@@ -80,18 +84,25 @@ bool generateOrder(Run& run, int n) {
   const int bits = 3 * n - 6;
   const int firstParent = orderLast[n - 2] + 1;
   bool going = true;
+  // Stores and lists the next maps the scan keeps, as many at a time as the
+  // table still holds.
   const auto keep = [&](const MapCode* children, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-      bool stored = true;
+    for (std::size_t i = 0; i < count;) {
       if (orderLast[n] < lastSlot) {
-        ++orderLast[n];
+        const int room =
+            static_cast<int>(std::min<std::size_t>(count - i, lastSlot - orderLast[n]));
+        const int first = orderLast[n] + 1;
+        std::copy(children + i, children + i + room, mapTable + first);
+        listStored(run, first, typesInOrder + 1, children + i, room, bits - 1);
+        orderLast[n] += room;
+        typesInOrder += room;
+        i += static_cast<std::size_t>(room);
       } else {
         if (!tableFull(run, n)) return going = false;
-        stored = false;
+        ++typesInOrder;
+        listUnstored(run, orderLast[n], typesInOrder, children[i], bits - 1);
+        ++i;
       }
-      ++typesInOrder;
-      if (stored) mapTable[orderLast[n]] = children[i];
-      listMap(run, orderLast[n], typesInOrder, children[i], bits - 1, stored);
     }
     return true;
   };

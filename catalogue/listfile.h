@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -16,11 +17,17 @@ class ListFile {
   ListFile& operator=(const ListFile&) = delete;
 
   void write(const char* format, ...) __attribute__((format(printf, 2, 3)));
-  // One map's line, "%4d %4d %s (%lloo)\n" with the code's bits top..0, for
-  // the map the catalogue table holds at index.
-  void writeMap(int index, int number, int top) {
-    if (!continues(true, index, number, top)) startBatch(true, index, number, top);
-    ++batch_.count;
+  // The lines "%4d %4d %s (%lloo)\n", with the code's bits top..0, of the
+  // count maps the catalogue table holds from index on, numbered from number.
+  void writeMaps(int index, int number, int count, int top) {
+    while (count > 0) {
+      if (!continues(true, index, number, top)) startBatch(true, index, number, top);
+      const int taken = std::min(count, batchMaps - batch_.count);
+      batch_.count += taken;
+      index += taken;
+      number += taken;
+      count -= taken;
+    }
   }
   // The same for a map past the table's end.
   void writeUnstoredMap(int index, int number, MapCode code, int top) {

@@ -155,7 +155,8 @@ char* putOctalWords(char* out, MapCode code) {
   const std::uint64_t b0 = first == 0 ? w0 : first == 1 ? w1 : w2;
   const std::uint64_t b1 = first == 0 ? w1 : first == 1 ? w2 : 0;
   const std::uint64_t b2 = first == 0 ? w2 : 0;
-  const std::uint64_t words[3] = {funnel(b0, b1, shift), funnel(b1, b2, shift), funnel(b2, 0, shift)};
+  const std::uint64_t words[3] = {funnel(b0, b1, shift), funnel(b1, b2, shift),
+                                  funnel(b2, 0, shift)};
   std::memcpy(out, words, sizeof words);
   return out + digits;
 }
@@ -180,7 +181,8 @@ std::size_t MapLineFormatter::format(char* out, int index, int number, MapCode c
   const MapCode aligned = code << (63 - top);
   [&]<int... b>(std::integer_sequence<int, b...>) {
     (std::memcpy(p + 8 * b, byteDigits[(aligned >> (56 - 8 * b)) & 0xFF].data(), 8), ...);
-  }(std::make_integer_sequence<int, 8>{});
+  }
+  (std::make_integer_sequence<int, 8>{});
   p += top + 1;
   *p++ = ' ';
   *p++ = '(';

@@ -86,7 +86,8 @@ class ChunkedScan {
     std::unique_lock lock(mutex_);
     for (;;) {
       int c = -1;
-      changed_.wait(lock, [&] { return stopping_ || (c = claim()) >= 0 || next_ >= chunks_.size(); });
+      changed_.wait(lock,
+                    [&] { return stopping_ || (c = claim()) >= 0 || next_ >= chunks_.size(); });
       if (c < 0) return;
       lock.unlock();
       scanEarly(chunks_[c]);
@@ -101,11 +102,12 @@ class ChunkedScan {
     OrderScan::Found& found = *chunk.found;
     found.positions.clear();
     found.children.clear();
-    scanChildren(n_, firstParent_, chunk.from, chunk.to, fresh, [&](ChildPosition at, MapCode child) {
-      found.positions.push_back(at);
-      found.children.push_back(child);
-      return true;
-    });
+    scanChildren(n_, firstParent_, chunk.from, chunk.to, fresh,
+                 [&](ChildPosition at, MapCode child) {
+                   found.positions.push_back(at);
+                   found.children.push_back(child);
+                   return true;
+                 });
   }
 
   // Scans chunk c from the true state and delivers what it keeps.
@@ -127,12 +129,13 @@ class ChunkedScan {
     bool joined = !state_.anyAccepted;  // both scans start from nothing
     kept_.clear();
     if (!joined) {
-      scanChildren(n_, firstParent_, chunk.from, chunk.to, state_, [&](ChildPosition at, MapCode child) {
-        kept_.push_back(child);
-        while (next < count && found.positions[next] < at) ++next;
-        joined = next < count && found.positions[next] == at;
-        return !joined;
-      });
+      scanChildren(n_, firstParent_, chunk.from, chunk.to, state_,
+                   [&](ChildPosition at, MapCode child) {
+                     kept_.push_back(child);
+                     while (next < count && found.positions[next] < at) ++next;
+                     joined = next < count && found.positions[next] == at;
+                     return !joined;
+                   });
       if (joined) ++next;
     }
     if (!deliver_(kept_.data(), kept_.size())) return false;

@@ -1,3 +1,5 @@
+#include "catalogue/listfile.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -6,7 +8,6 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
-#include "catalogue/listfile.h"
 #include "catalogue/maplinetext.h"
 #include "support/programtest.h"
 
@@ -38,21 +39,21 @@ TEST_F(ListFileTest, WritesTableMapsAndMapsPastTheEndInOrder) {
   std::string expected;
   {
     ListFile file(name);
+    const auto tableRun = [&](int index, int number, int count, int top) {
+      file.writeMaps(index, number, count, top);
+      for (int i = 0; i < count; ++i)
+        expected += line(index + i, number + i, mapTable[index + i], top);
+    };
     file.write("Order %d\n", 19);
     expected += "Order 19\n";
-    for (int i = 1; i <= many; ++i) {
-      // A jump in the index and one in the number start new runs.
-      const int index = i < 1000 ? i : i + 1;
-      if (index <= many) {
-        file.writeMap(index, i < 5000 ? i : i + 7, 54);
-        expected += line(index, i < 5000 ? i : i + 7, mapTable[index], 54);
-      }
-    }
+    tableRun(1, 1, 999, 54);
+    tableRun(1000, 1000, 1, 54);
+    tableRun(1002, 1001, 3998, 54);         // a jump in the index
+    tableRun(5000, 5007, many - 5000, 54);  // one in the number
     file.write("Order %d\n", 20);
     expected += "Order 20\n";
-    file.writeMap(7, 1, 57 - 1);
-    expected += line(7, 1, mapTable[7], 56);
-    for (int k = 2; k < 70000 + 2; ++k) {
+    tableRun(7, 1, 3, 56);
+    for (int k = 4; k < 70000 + 4; ++k) {
       const MapCode code = (MapCode(k) * 0xC2B2AE3D27D4EB4Full) >> 7;
       file.writeUnstoredMap(lastSlot, k, code, 56);
       expected += line(lastSlot, k, code, 56);
