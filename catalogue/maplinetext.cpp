@@ -7,6 +7,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 // Eight bits as eight '0'/'1' characters, high bit first.
@@ -163,6 +167,70 @@ char* putOctalWords(char* out, MapCode code) {
 
 }  // namespace
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define QUORVANE_VECTOR_LINES 1
+
+namespace {
+
+// For a code of d octal digits, byte j picks the digit d-1-j: the 3 bits from
+// bit 3(d-1-j) on.
+const std::array<std::array<char, 32>, 23> octalShifts = [] {
+  std::array<std::array<char, 32>, 23> table{};
+  for (int d = 1; d <= 22; ++d) {
+    for (int j = 0; j < d; ++j) table[d][j] = static_cast<char>(3 * (d - 1 - j));
+  }
+  return table;
+}();
+
+// GCC 12 takes the undefined vectors inside some of these intrinsics for
+// uninitialised variables.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+// The bits and the octal digits of a line with byte-wise vector instructions.
+__attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi"))) char* putCodeVector(char* p,
+                                                                                    MapCode code,
+                                                                                    int top) {
+  // A '1' where the mask has a bit, then reversed so that bit 63 comes first;
+  // the code's top bit is moved to bit 63.
+  const __m512i reverse = _mm512_set_epi8(
+      0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
+      26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48,
+      49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63);
+  const __m512i bits =
+      _mm512_mask_blend_epi8(code << (63 - top), _mm512_set1_epi8('0'), _mm512_set1_epi8('1'));
+  _mm512_storeu_si512(p, _mm512_permutexvar_epi8(reverse, bits));
+  p += top + 1;
+  *p++ = ' ';
+  *p++ = '(';
+  const int digits = code == 0 ? 1 : (std::bit_width(code) + 2) / 3;
+  const __m256i shifts =
+      _mm256_loadu_si256(reinterpret_cast<const __m256i*>(octalShifts[digits].data()));
+  __m256i octal = _mm256_and_si256(
+      _mm256_multishift_epi64_epi8(shifts, _mm256_set1_epi64x(static_cast<long long>(code))),
+      _mm256_set1_epi8(7));
+  // The 22nd digit from the end holds bit 63 alone; the picked bits wrap round.
+  if (digits == 22)
+    octal = _mm256_mask_blend_epi8(1, octal, _mm256_set1_epi8(static_cast<char>(code >> 63)));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), _mm256_add_epi8(octal, _mm256_set1_epi8('0')));
+  return p + digits;
+}
+
+#pragma GCC diagnostic pop
+
+bool vectorLinesSupported() {
+  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+         __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vbmi");
+}
+
+}  // namespace
+
+bool MapLineFormatter::useVectors = vectorLinesSupported();
+#else
+bool MapLineFormatter::useVectors = false;
+#endif
+
 std::size_t MapLineFormatter::format(char* out, int index, int number, MapCode code, int top) {
   // The words below hold characters in little-endian order.
   if constexpr (std::endian::native != std::endian::little) {
@@ -178,6 +246,14 @@ std::size_t MapLineFormatter::format(char* out, int index, int number, MapCode c
 
   // Eight whole bytes of digits from the code moved to the top of a word;
   // what lies past bit 0 is written over by the rest of the line.
+#ifdef QUORVANE_VECTOR_LINES
+  if (useVectors) {
+    p = putCodeVector(p, code, top);
+    *p++ = 'o';
+    *p++ = ')';
+    return static_cast<std::size_t>(p - out);
+  }
+#endif
   const MapCode aligned = code << (63 - top);
   [&]<int... b>(std::integer_sequence<int, b...>) {
     (std::memcpy(p + 8 * b, byteDigits[(aligned >> (56 - 8 * b)) & 0xFF].data(), 8), ...);

@@ -20,6 +20,11 @@ class MapLineFormatter {
  public:
   std::size_t format(char* out, int index, int number, MapCode code, int top);
 
+  // Whether the bits and octal digits are made with the processor's byte-wise
+  // vector instructions: set where it has them; a test clears it to try the
+  // plain way as well.
+  static bool useVectors;
+
  private:
   // A number as "%4d" writes it and the space after it, kept as 16
   // characters in one word so a line copies it without reading back bytes
