@@ -77,6 +77,9 @@ TEST_F(Oracle, SameCatalogueTo19AndThroughTheTableLimit) {
   expectSame("19");
   fparameters->sabort.setChecked(true);
   expectSame("21");
+  // Counting on past the limit: every order 20 map, the same messages.
+  fparameters->sabort.setChecked(false);
+  expectSame("21");
 }
 
 TEST(Readings, ReversalAndLeadingOnes) {
