@@ -4,7 +4,7 @@
 
 #include "catalogue/catalogue.h"
 
-ListWriter::ListWriter(int fd) : writer_(fd), thread_([this] { run(); }) {}
+ListWriter::ListWriter(int fd) : sink_(fd), thread_([this] { run(); }) {}
 
 ListWriter::~ListWriter() { finish(); }
 
@@ -54,7 +54,7 @@ bool ListWriter::anyQueued() const {
 void ListWriter::make(Slot& slot) {
   slot.used = 0;
   // After a failure nothing more is written, so nothing more is made.
-  if (writer_.error() != 0) return;
+  if (error() != 0) return;
   const ListBatch& batch = slot.batch;
   const std::size_t room =
       batch.text.size() + static_cast<std::size_t>(batch.count) * (mapLineCapacity + 1);
@@ -92,10 +92,11 @@ void ListWriter::run() {
       slots_.pop_front();
       lock.unlock();
       changed_.notify_all();
-      BlockWriter::Block spare = writer_.submit(std::move(slot->text), slot->used);
+      const int failure = error() != 0 ? 0 : sink_.write(slot->text.data(), slot->used);
       lock.lock();
+      if (failure != 0 && error_ == 0) error_ = failure;
       --making_;
-      spareText_.push_back(std::move(spare));
+      spareText_.push_back(std::move(slot->text));
       spareBatches_.push_back(std::move(slot->batch));
       changed_.notify_all();
       continue;
@@ -116,7 +117,13 @@ int ListWriter::finish() {
     }
   }
   if (thread_.joinable()) thread_.join();
-  return writer_.finish();
+  const int emptied = sink_.waitEmptied();
+  std::lock_guard lock(mutex_);
+  if (emptied != 0 && error_ == 0) error_ = emptied;
+  return error_;
 }
 
-int ListWriter::error() { return writer_.error(); }
+int ListWriter::error() {
+  std::lock_guard lock(mutex_);
+  return error_;
+}

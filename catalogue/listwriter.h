@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "catalogue/blockwriter.h"
+#include "catalogue/filesink.h"
 #include "catalogue/mapcode.h"
 #include "catalogue/maplinetext.h"
 
@@ -26,10 +26,11 @@ struct ListBatch {
   std::vector<MapCode> codes;
 };
 
-// Makes the lines of a list file on a thread of its own and hands them on to
-// a BlockWriter, so that generating the maps, making their lines and writing
-// them all overlap. The file's order is the order of submission. Once the
-// maps are all found, the thread that found them helps make the last lines.
+// Makes the lines of a list file on a thread of its own and writes them from
+// there while they are fresh in its cache, so that generating the maps and
+// making and writing their lines overlap. The file's order is the order of
+// submission. Once the maps are all found, the thread that found them helps
+// make the last lines.
 //
 // While the writer empties an old file, the maps wait here, mostly as a
 // place in the catalogue table: their lines cost no memory until they are made.
@@ -54,7 +55,7 @@ class ListWriter {
   struct Slot {
     enum State { Queued, Making, Made };
     ListBatch batch;
-    BlockWriter::Block text;
+    std::vector<char> text;
     std::size_t used = 0;
     State state = Queued;
   };
@@ -72,12 +73,13 @@ class ListWriter {
   // Claims and makes one slot; false when none could be claimed.
   bool makeOne(std::unique_lock<std::mutex>& lock);
 
-  BlockWriter writer_;
+  FileSink sink_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<std::unique_ptr<Slot>> slots_;
   std::vector<ListBatch> spareBatches_;
-  std::vector<BlockWriter::Block> spareText_;
+  std::vector<std::vector<char>> spareText_;
+  int error_ = 0;
   int making_ = 0;
   bool finishing_ = false;
   std::thread thread_;
