@@ -220,6 +220,8 @@ __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi"))) char* putCodeVec
 #pragma GCC diagnostic pop
 
 bool vectorLinesSupported() {
+  // Asked during static initialisation, perhaps before the runtime's own.
+  __builtin_cpu_init();
   return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
          __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vbmi");
 }
