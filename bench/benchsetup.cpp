@@ -3,8 +3,8 @@
 #include <string>
 
 #include "catalogue/generation.h"
+#include "forms/quorvane3.h"
 #include "shell/program.h"
-#include "shell/quorvane3.h"
 #include "support/straightgeneration.h"
 
 void setUpForms() {

@@ -7,10 +7,11 @@
 #include <memory>
 
 #include "benchsetup.h"
+#include "forms/quorvane1.h"
+#include "forms/quorvane3.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/imagecanvas.h"
-#include "shell/quorvane1.h"
-#include "shell/quorvane3.h"
+#include "platform/qt/runtimefolder.h"
 #include "viewer/viewmaps.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -14,9 +13,6 @@
 namespace {
 
 constexpr int order = 19;
-constexpr int listScreen = 0;
-constexpr int listFile = 1;
-constexpr int listNone = 3;
 
 std::string folder() {
   const char* dir = std::getenv("QUORVANE_BENCH_DIR");

@@ -11,14 +11,13 @@
 #include <cstdlib>
 
 #include "benchsetup.h"
+#include "forms/quorvane2.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/formwindow.h"
 #include "platform/qt/logview.h"
-#include "shell/quorvane2.h"
+#include "platform/qt/runtimefolder.h"
 
 namespace {
-
-constexpr int listScreen = 0;
 
 void fillLog(int order) {
   resetForms();
@@ -71,7 +70,8 @@ void BM_LogJump(benchmark::State& state) {
     press(log, Qt::Key_End, Qt::ControlModifier);
     log->viewport()->repaint();
     // A drag: the slider passes through positions all over the range.
-    bar->setSliderPosition(static_cast<int>(static_cast<long long>(bar->maximum()) * (step++ % 7) / 7));
+    bar->setSliderPosition(
+        static_cast<int>(static_cast<long long>(bar->maximum()) * (step++ % 7) / 7));
     log->viewport()->repaint();
   }
   countLines(state);

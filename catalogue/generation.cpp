@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/listfile.h"
 #include "catalogue/orderscan.h"
+#include "forms/messagelog.h"
+#include "forms/quorvane3.h"
 #include "platform/application.h"
-#include "shell/messagelog.h"
-#include "shell/quorvane3.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ struct Run {
   int lastOrder = 0;
   double workDone = 0;
   double workTotal = 1;
-  std::optional<OrderScan> scan;
+  ScanOrder scan;
 };
 
 // Maps of each order, known in advance, so a run can tell how far it is:
@@ -112,7 +113,7 @@ bool generateOrder(Run& run, int n) {
     reported = parentsDone;
     platform::application().progress((run.workDone + parentsDone * (n - 1.0)) / run.workTotal);
   };
-  run.scan->run(n, firstParent, orderLast[n - 1], keep, progress);
+  run.scan(n, firstParent, orderLast[n - 1], keep, progress);
   if (!going) return false;
   logLine("%d types.", typesInOrder);
   return true;
@@ -121,13 +122,24 @@ bool generateOrder(Run& run, int n) {
 }  // namespace
 
 void generateMaps() {
+  generateMapsWith([](int busyThreads) -> ScanOrder {
+    // The scan keeps its buffers from order to order.
+    auto scan = std::make_shared<OrderScan>(busyThreads);
+    return [scan](int n, int firstParent, int lastParent, const OrderScan::Deliver& deliver,
+                  const OrderScan::Progress& progress) {
+      scan->run(n, firstParent, lastParent, deliver, progress);
+    };
+  });
+}
+
+void generateMapsWith(const ScanMaker& makeScan) {
   const platform::BusyScope busy;
   const int list = fparameters->sshow.itemIndex();
   Run run;
-  run.listOnScreen = list == 0 || list == 2;
-  const bool listToFile = list == 1 || list == 2;
+  run.listOnScreen = list == listScreen || list == listBoth;
+  const bool listToFile = list == listFile || list == listBoth;
   // A list file keeps two threads busy: one makes its lines, one writes them.
-  run.scan.emplace(listToFile ? 2 : 0);
+  run.scan = makeScan(listToFile ? 2 : 0);
 
   mapTable[1] = 0;
   orderLast[2] = 0;

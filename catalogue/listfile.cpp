@@ -7,7 +7,7 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "shell/messagelog.h"
+#include "forms/messagelog.h"
 
 ListFile::ListFile(std::string name) : name_(std::move(name)) {
   // The writing thread empties an existing file, so that is not waited for

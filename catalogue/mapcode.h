@@ -5,6 +5,10 @@
 // the turns of a closed lattice walk: 1 turns +60 degrees, 0 turns -120 degrees.
 using MapCode = std::uint64_t;
 
+// The sine of the walk's 60-degree turns: how far apart the lattice's rows
+// lie for steps of length 1, and half the height of a strip's triangles.
+constexpr double halfRoot3 = 0.86602540378443864676;
+
 // Bit count-j of the result is bit j of value, for j = 0..count; higher bits of
 // value are ignored. A negative count gives 0.
 MapCode reverseBits(MapCode value, int count);

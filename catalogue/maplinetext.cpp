@@ -86,6 +86,11 @@ std::size_t formatMapLine(char* out, int index, int number, MapCode code, int to
   return finishLine(out, p, code, top);
 }
 
+std::string mapLineText(int index, int number, MapCode code) {
+  char line[mapLineCapacity];
+  return std::string(line, formatMapLine(line, index, number, code, 3 * orderOfCode(code) - 7));
+}
+
 // The text is made in a register: bytes written to memory and read back as one
 // word at once would stall the processor.
 void MapLineFormatter::Counter::rebuild(int v) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <string>
 
 #include "catalogue/mapcode.h"
 
@@ -13,6 +14,9 @@ constexpr std::size_t mapLineCapacity = 128;
 // terminating zero, and returns its length. Millions of these are written in
 // one Generate, so it avoids the general formatter.
 std::size_t formatMapLine(char* out, int index, int number, MapCode code, int top);
+
+// One listing line as text, with as many bits as the code's order has.
+std::string mapLineText(int index, int number, MapCode code);
 
 // The same lines for a listing, where index and number mostly go up by one
 // from line to line: it keeps their digits and counts them up in place.

@@ -3,22 +3,20 @@
 #include <cstdio>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/mapidentity.h"
+#include "forms/quorvane1.h"
+#include "forms/quorvane3.h"
 #include "mapview/facelabels.h"
 #include "mapview/mapwalk.h"
-#include "shell/quorvane1.h"
-#include "shell/quorvane3.h"
 
 namespace {
 
-// Marks a line drawn where something was drawn before.
-constexpr platform::Color lightBlue = 0xFFAAAA;
 constexpr int nodeRadius = 4;
 
-void captionSingleMap(int index, int order, MapCode code) {
-  char caption[96];
-  std::snprintf(caption, sizeof caption, "#%d (n=%d #%d): %llo", index, order,
-                index - orderLast[order - 1], static_cast<unsigned long long>(code));
-  fmain->setCaption(caption);
+void captionSingleMap(int index, MapCode code) {
+  char octal[32];
+  std::snprintf(octal, sizeof octal, ": %llo", static_cast<unsigned long long>(code));
+  fmain->setCaption(mapIdentity(index) + octal);
 }
 
 void circleAt(platform::Canvas& canvas, int column, int row) {
@@ -31,7 +29,7 @@ void drawMap(int index, int left, int right, int top, int bottom) {
   if (index < 1 || index > lastSlot) return;
   const int order = orderOfIndex(index);
   const MapCode code = mapTable[index];
-  if (fieldValue(fparameters->tnumber) == 1) captionSingleMap(index, order, code);
+  if (fieldValue(fparameters->tnumber) == 1) captionSingleMap(index, code);
 
   platform::Canvas* canvas = fmain->canvas1.canvas();
   // A cell turned inside out by a window too small for its margins has no room
@@ -60,7 +58,7 @@ void drawMap(int index, int left, int right, int top, int bottom) {
     const int row = pixelRow(place, walk.pointY[j]);
     const platform::Color under =
         canvas->pixel((previousColumn + column) / 2, (previousRow + row) / 2);
-    canvas->pen.color = under == platform::clWhite ? platform::clBlack : lightBlue;
+    canvas->pen.color = under == platform::clWhite ? platform::clBlack : platform::clLightBlue;
     canvas->lineTo(column, row);
     previousColumn = column;
     previousRow = row;

@@ -4,14 +4,8 @@
 
 #include "platform/pixel.h"
 
-namespace {
-
-double sixtyDegreeSine() { return std::sqrt(3.0) * 0.5; }
-
-}  // namespace
-
 void turnHeading(bool left, double& x, double& y) {
-  const double h = sixtyDegreeSine();
+  const double h = halfRoot3;
   const double c = left ? 0.5 : -0.5;
   const double s = left ? h : -h;
   const double nx = x * c - y * s;
@@ -21,7 +15,7 @@ void turnHeading(bool left, double& x, double& y) {
 }
 
 void walkMap(MapCode code, int order, MapWalk& walk) {
-  const double h = sixtyDegreeSine();
+  const double h = halfRoot3;
   walk.order = order;
   walk.top = 3 * order - 7;
   walk.code = code;

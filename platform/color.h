@@ -12,6 +12,9 @@ constexpr Color clRed = 0x0000FF;
 constexpr Color clGreen = 0x008000;
 constexpr Color clBlue = 0xFF0000;
 constexpr Color clSilver = 0xC0C0C0;
+// Marks a line drawn where something was already drawn: a walk passing a
+// segment again, a strip edge over the band beneath it.
+constexpr Color clLightBlue = 0xFFAAAA;
 // What a pixel read outside the drawing surface gives: no real colour has its top byte set.
 constexpr Color clInvalid = 0xFFFFFFFF;
 

@@ -90,8 +90,4 @@ class Form {
   PopupMenu* popupMenu_ = nullptr;
 };
 
-// Virtual-key codes of the keys the program handles on key-down.
-constexpr int vkPrior = 0x21;
-constexpr int vkNext = 0x22;
-
 }  // namespace platform

@@ -1,15 +1,15 @@
 #include <stdexcept>
 
+#include "forms/quorvane1.h"
+#include "forms/quorvane2.h"
+#include "forms/quorvane3.h"
 #include "platform/application.h"
 #include "platform/qt/busymode.h"
+#include "platform/qt/errorbox.h"
 #include "platform/qt/fontchooser.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/formwindow.h"
-#include "platform/qt/guardedapplication.h"
 #include "shell/program.h"
-#include "shell/quorvane1.h"
-#include "shell/quorvane2.h"
-#include "shell/quorvane3.h"
 
 int main(int argc, char** argv) {
   using platform::qt::FormWindow;

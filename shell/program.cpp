@@ -1,11 +1,14 @@
 #include "shell/program.h"
 
 #include "catalogue/catalogue.h"
+#include "catalogue/maplinetext.h"
+#include "forms/messagelog.h"
+#include "forms/quorvane1.h"
+#include "forms/quorvane2.h"
+#include "forms/quorvane3.h"
 #include "platform/application.h"
-#include "shell/messagelog.h"
-#include "shell/quorvane1.h"
-#include "shell/quorvane2.h"
-#include "shell/quorvane3.h"
+#include "shell/mainwindowevents.h"
+#include "shell/parameterevents.h"
 
 const char* const quorvaneVersion = "1.0";
 int startupShown = 0;
@@ -14,6 +17,12 @@ void createForms() {
   fmain = new Tfmain;
   fmessages = new Tfmessages;
   fparameters = new Tfparameters;
+  connectMainWindow(*fmain);
+  connectParameters(*fparameters);
+  // Listing lines are kept packed and read as the listing writes them.
+  fmessages->tty1.lines.render = [](const platform::PackedLine& line) {
+    return mapLineText(line.a, line.b, line.c);
+  };
   startupShown = 0;
 }
 
@@ -40,13 +49,13 @@ void showStartupInfo() {
 
 void menuCommand(int command) {
   switch (command) {
-    case 1:
+    case menuParameters:
       fparameters->show();
       break;
-    case 2:
+    case menuMessages:
       fmessages->show();
       break;
-    case 3:
+    case menuExit:
       platform::application().terminate();
       break;
     default:

@@ -4,7 +4,8 @@
 extern const char* const quorvaneVersion;
 
 // Creates the three windows in the program's order (main, Messages,
-// Parameters) and sets fmain, fmessages and fparameters. destroyForms undoes it.
+// Parameters), sets fmain, fmessages and fparameters and connects their
+// events to the commands. destroyForms undoes it.
 void createForms();
 void destroyForms();
 
@@ -12,5 +13,6 @@ void destroyForms();
 void showStartupInfo();
 extern int startupShown;
 
-// 1: show Parameters; 2: show Messages; 3: end the program. Others: nothing.
+// The popup menu's commands; any other number does nothing.
+enum MenuCommand : int { menuParameters = 1, menuMessages = 2, menuExit = 3 };
 void menuCommand(int command);

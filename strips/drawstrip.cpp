@@ -1,10 +1,10 @@
 #include "strips/drawstrip.h"
 
 #include "catalogue/catalogue.h"
-#include "shell/messagelog.h"
-#include "shell/quorvane3.h"
+#include "forms/messagelog.h"
+#include "forms/quorvane3.h"
 #include "strips/normalisation.h"
-#include "strips/stripdrawing.h"
+#include "strips/paintstrip.h"
 #include "strips/stripfaces.h"
 #include "strips/striplist.h"
 
@@ -20,7 +20,7 @@ void drawStrip(int index, int left, int right, int top, int bottom) {
     return;
   }
   if (fparameters->snorm.checked()) normaliseStrip(s, n);
-  if (fparameters->sview.itemIndex() == 2) {
+  if (fparameters->sview.itemIndex() == showStripLists) {
     listStrip(index, n, s);
     return;
   }

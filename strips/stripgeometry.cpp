@@ -4,12 +4,6 @@
 
 #include "platform/pixel.h"
 
-namespace {
-
-const double halfRoot3 = std::sqrt(3.0) * 0.5;
-
-}  // namespace
-
 int completeStrip(StripFaces& s, int n) {
   const bool odd = n % 2 == 1;
   for (int k = 0; k < n; ++k) {

@@ -3,7 +3,8 @@
 #include <cstdio>
 
 #include "catalogue/catalogue.h"
-#include "shell/messagelog.h"
+#include "catalogue/mapidentity.h"
+#include "forms/messagelog.h"
 
 void stripItemsText(const std::uint8_t* items, int count, char* text, int size) {
   if (size <= 0) return;
@@ -22,8 +23,7 @@ void stripItemsText(const std::uint8_t* items, int count, char* text, int size) 
 void listStrip(int index, int n, const StripFaces& s) {
   const int walkLength = 3 * n - 6;
   char text[256];
-  logLine("#%d (n=%d #%d): %llo", index, n, index - orderLast[n - 1],
-          static_cast<unsigned long long>(mapTable[index]));
+  logLine("%s: %llo", mapIdentity(index).c_str(), static_cast<unsigned long long>(mapTable[index]));
   stripItemsText(s.walk.tt, walkLength, text, sizeof text);
   logLine("TT:\t%s", text);
   stripItemsText(s.walk.faces, walkLength, text, sizeof text);

@@ -5,11 +5,12 @@
 #include <fstream>
 #include <iostream>
 
+#include "forms/quorvane1.h"
 #include "platform/application.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/imagecanvas.h"
+#include "platform/qt/runtimefolder.h"
 #include "shell/program.h"
-#include "shell/quorvane1.h"
 #include "tools/replayscript.h"
 
 int main(int argc, char** argv) {

@@ -1,21 +1,24 @@
 #include "tools/replayscript.h"
 
 #include <QImage>
+#include <algorithm>
 #include <fstream>
 #include <istream>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <vector>
 
+#include "forms/quorvane1.h"
+#include "forms/quorvane2.h"
+#include "forms/quorvane3.h"
 #include "platform/application.h"
 #include "platform/button.h"
 #include "platform/checkbox.h"
 #include "platform/edit.h"
+#include "platform/keys.h"
 #include "platform/qt/imagecanvas.h"
 #include "platform/radiogroup.h"
-#include "shell/quorvane1.h"
-#include "shell/quorvane2.h"
-#include "shell/quorvane3.h"
 
 namespace {
 
@@ -37,9 +40,9 @@ bool parseInt(const std::string& text, int& value) {
 }
 
 platform::Control* findControl(const std::string& name) {
-  for (platform::Form* form : {static_cast<platform::Form*>(fparameters),
-                               static_cast<platform::Form*>(fmain),
-                               static_cast<platform::Form*>(fmessages)}) {
+  for (platform::Form* form :
+       {static_cast<platform::Form*>(fparameters), static_cast<platform::Form*>(fmain),
+        static_cast<platform::Form*>(fmessages)}) {
     for (platform::Control* control : form->controls()) {
       if (control->name() == name) return control;
     }
@@ -199,19 +202,15 @@ bool ReplayScript::font(const std::string& args) {
 bool ReplayScript::key(const std::string& name) {
   int code = 0;
   char ch = 0;
-  if (name == "Backspace") {
-    code = ch = 8;
-  } else if (name == "Enter") {
-    code = ch = 13;
-  } else if (name == "PageUp") {
-    code = platform::vkPrior;
-  } else if (name == "PageDown") {
-    code = platform::vkNext;
-  } else if (name.size() == 1) {
+  if (name.size() == 1) {
     ch = name[0];
     code = static_cast<unsigned char>(ch);
   } else {
-    return false;
+    const auto* named = std::find_if(std::begin(platform::namedKeys), std::end(platform::namedKeys),
+                                     [&](const platform::NamedKey& k) { return k.name == name; });
+    if (named == std::end(platform::namedKeys)) return false;
+    code = named->virtualKey;
+    ch = named->character;
   }
   handle([code, ch] {
     fmain->keyDown(code, 0);

@@ -4,15 +4,12 @@
 #include <climits>
 
 #include "catalogue/catalogue.h"
-#include "shell/messagelog.h"
-#include "shell/quorvane3.h"
+#include "forms/messagelog.h"
+#include "forms/quorvane3.h"
+#include "platform/keys.h"
 #include "viewer/viewmaps.h"
 
 namespace {
-
-constexpr int showMaps = 0;
-constexpr int showStrips = 1;
-constexpr int showStripLists = 2;
 
 int toInt(long long value) {
   return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
@@ -27,10 +24,10 @@ int countOfViewedOrder() { return viewedOrderCount(fieldValue(fparameters->torde
 void viewKey(char ch) {
   if (catalogueReady == 0 || fparameters->sview.itemIndex() == showStripLists) return;
   switch (ch) {
-    case 8:
+    case platform::chBackspace:
       fparameters->snorm.setChecked(!fparameters->snorm.checked());
       break;
-    case 13:
+    case platform::chEnter:
       fparameters->sview.setItemIndex(fparameters->sview.itemIndex() == showMaps ? showStrips
                                                                                  : showMaps);
       break;

@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "catalogue/catalogue.h"
+#include "forms/messagelog.h"
+#include "forms/quorvane1.h"
+#include "forms/quorvane3.h"
 #include "mapview/drawmap.h"
-#include "shell/messagelog.h"
-#include "shell/quorvane1.h"
-#include "shell/quorvane3.h"
 #include "strips/drawstrip.h"
 
 int gridSide = 0;
@@ -17,11 +17,6 @@ int cellMargin = 0;
 int firstViewIndex = 0;
 
 namespace {
-
-constexpr int showMaps = 0;
-constexpr int showStrips = 1;
-constexpr int showStripLists = 2;
-constexpr int stripsComplete = 1;
 
 // Face labels need room: at most four maps, and a whole strip alone.
 void limitForFaceNumbers() {

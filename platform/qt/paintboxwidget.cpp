@@ -6,7 +6,7 @@
 
 #include "platform/application.h"
 #include "platform/qt/busymode.h"
-#include "platform/qt/guardedapplication.h"
+#include "platform/qt/errorbox.h"
 #include "platform/qt/keys.h"
 
 namespace platform::qt {
@@ -75,10 +75,18 @@ void PaintBoxWidget::resizeEvent(QResizeEvent* event) {
 void PaintBoxWidget::mousePressEvent(QMouseEvent* event) {
   MouseButton button;
   switch (event->button()) {
-    case Qt::LeftButton: button = MouseButton::Left; break;
-    case Qt::RightButton: button = MouseButton::Right; break;
-    case Qt::MiddleButton: button = MouseButton::Middle; break;
-    default: QWidget::mousePressEvent(event); return;
+    case Qt::LeftButton:
+      button = MouseButton::Left;
+      break;
+    case Qt::RightButton:
+      button = MouseButton::Right;
+      break;
+    case Qt::MiddleButton:
+      button = MouseButton::Middle;
+      break;
+    default:
+      QWidget::mousePressEvent(event);
+      return;
   }
   const ShiftState shift = shiftStateOf(event->modifiers(), event->buttons());
   const QPoint at = event->position().toPoint();

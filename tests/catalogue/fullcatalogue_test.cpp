@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "shell/quorvane3.h"
+#include "forms/quorvane3.h"
 #include "support/programtest.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-const int typesPerOrder[] = {1,    1,    1,     3,     4,     12,     27,     82,     228,
-                             733,  2282, 7528,  24834, 83898, 285357, 983244, 3412420};
+const int typesPerOrder[] = {1,   1,    1,    3,     4,     12,     27,     82,     228,
+                             733, 2282, 7528, 24834, 83898, 285357, 983244, 3412420};
 
 bool contains(const Lines& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "shell/quorvane3.h"
+#include "forms/quorvane3.h"
+#include "support/files.h"
 #include "support/programtest.h"
 
 namespace {
@@ -16,13 +17,6 @@ namespace {
 using Lines = std::vector<std::string>;
 
 enum List { Screen = 0, File = 1, Both = 2, None = 3 };
-
-std::string readFile(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::string tempName(const char* tag) {
   return std::string(::testing::TempDir()) + "quorvane-" + tag + ".out";
@@ -39,8 +33,8 @@ class Generation : public ProgramTest {
 };
 
 const Lines order5OnScreen = {
-    "Starting:",   "Order 3", "   1    1 000 (0o)",          "Order 4", "   2    1 100100 (44o)",
-    "1 types.",    "Order 5", "   3    1 110010100 (624o)", "1 types.",
+    "Starting:", "Order 3", "   1    1 000 (0o)",         "Order 4",  "   2    1 100100 (44o)",
+    "1 types.",  "Order 5", "   3    1 110010100 (624o)", "1 types.",
 };
 
 const char* const order6File =
@@ -55,8 +49,8 @@ const char* const order6File =
 TEST_F(Generation, ListsOnScreenAsTheListChoiceSays) {
   EXPECT_EQ(run(5, Screen), order5OnScreen);
   EXPECT_EQ(run(3, None), (Lines{"Starting:", "Order 3: 1"}));
-  EXPECT_EQ(run(6, None), (Lines{"Starting:", "Order 3: 1", "Order 4: ", "1 types.", "Order 5: ",
-                                 "1 types.", "Order 6: ", "3 types."}));
+  EXPECT_EQ(run(6, None), (Lines{"Starting:", "Order 3: 1", "Order 4: ", "1 types.",
+                                 "Order 5: ", "1 types.", "Order 6: ", "3 types."}));
   EXPECT_EQ(catalogueReady, 1);
 }
 

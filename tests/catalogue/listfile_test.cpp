@@ -9,16 +9,10 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/maplinetext.h"
+#include "support/files.h"
 #include "support/programtest.h"
 
 namespace {
-
-std::string readFile(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::string line(int index, int number, MapCode code, int top) {
   char text[mapLineCapacity];

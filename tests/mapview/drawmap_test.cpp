@@ -1,12 +1,13 @@
+#include "mapview/drawmap.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "catalogue/catalogue.h"
-#include "mapview/drawmap.h"
+#include "forms/quorvane1.h"
+#include "forms/quorvane3.h"
 #include "mapviewtest.h"
-#include "shell/quorvane1.h"
-#include "shell/quorvane3.h"
 
 namespace {
 
@@ -51,8 +52,7 @@ TEST_F(DrawMap, TriangleOfOrderThreeFillsTheCellFromItsTopLeftCorner) {
     const auto mid = [](Point a, Point b) {
       return Point{(a.first + b.first) / 2, (a.second + b.second) / 2};
     };
-    EXPECT_EQ(points("pixel"), (std::vector<Point>{mid(c.origin, c.entry2),
-                                                   mid(c.entry2, c.entry1),
+    EXPECT_EQ(points("pixel"), (std::vector<Point>{mid(c.origin, c.entry2), mid(c.entry2, c.entry1),
                                                    mid(c.entry1, c.origin)}));
     // White nodes at both zero-bit points, then the red start marker.
     EXPECT_EQ(ellipseCentres(), (std::vector<Point>{c.entry2, c.entry1, c.origin}));
@@ -93,7 +93,7 @@ TEST_F(DrawMap, SecondPassAlongASegmentIsLightBlue) {
   std::vector<std::pair<Point, Point>> blue;
   for (const auto& line : recorder->only("lineTo")) {
     const Point p{line.args[0], line.args[1]};
-    if (line.pen.color == lightBlue) {
+    if (line.pen.color == platform::clLightBlue) {
       blue.emplace_back(previous, p);
     } else {
       EXPECT_EQ(line.pen.color, clBlack);
@@ -103,7 +103,7 @@ TEST_F(DrawMap, SecondPassAlongASegmentIsLightBlue) {
   ASSERT_EQ(blue.size(), 3u);
   int touchingStart = 0;
   for (const auto& [a, b] : blue) {
-    EXPECT_EQ(at((a.first + b.first) / 2, (a.second + b.second) / 2), lightBlue);
+    EXPECT_EQ(at((a.first + b.first) / 2, (a.second + b.second) / 2), platform::clLightBlue);
     touchingStart += (a == start) + (b == start);
   }
   EXPECT_EQ(touchingStart, 2);  // two sides of the triangle meet at the start

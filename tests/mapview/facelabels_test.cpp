@@ -3,9 +3,9 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
+#include "forms/quorvane3.h"
 #include "mapview/drawmap.h"
 #include "mapviewtest.h"
-#include "shell/quorvane3.h"
 
 namespace {
 
@@ -41,7 +41,8 @@ class FaceLabels : public MapViewTest {
       EXPECT_EQ(disc.pen.color, disc.brush.color);
       EXPECT_EQ(texts[i].brush.color, disc.brush.color);
       EXPECT_EQ(texts[i].font.color, clWhite);
-      result.push_back({texts[i].text, disc.brush.color,
+      result.push_back({texts[i].text,
+                        disc.brush.color,
                         {(disc.args[0] + disc.args[2]) / 2, (disc.args[1] + disc.args[3]) / 2}});
     }
     return result;
@@ -50,9 +51,9 @@ class FaceLabels : public MapViewTest {
 
 TEST_F(FaceLabels, OrderThreeHasOneFacePerCornerAndArrowheadsAlongTheWalk) {
   drawMap(1, 10, 90, 10, 90);
-  EXPECT_EQ(labels(), (std::vector<Label>{{"3", clBlue, {63, 56}},
-                                          {"1", clBlue, {10, 56}},
-                                          {"2", clRed, {37, 10}}}));
+  EXPECT_EQ(labels(),
+            (std::vector<Label>{
+                {"3", clBlue, {63, 56}}, {"1", clBlue, {10, 56}}, {"2", clRed, {37, 10}}}));
 
   // The first arrowhead: tip three fifths along origin -> entry 2, barbs trailing back.
   std::vector<RecordingCanvas::Call> silver;

@@ -1,6 +1,6 @@
 #include "mapviewtest.h"
 
-#include "shell/quorvane1.h"
+#include "forms/quorvane1.h"
 
 void MapViewTest::SetUp() {
   ProgramTest::SetUp();

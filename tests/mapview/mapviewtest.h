@@ -18,5 +18,3 @@ class MapViewTest : public ProgramTest {
 
   std::unique_ptr<RecordingCanvas> recorder;
 };
-
-constexpr platform::Color lightBlue = 0xFFAAAA;

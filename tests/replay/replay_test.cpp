@@ -8,11 +8,11 @@
 #include "replayrun.h"
 
 TEST(Replay, GeneratesAndSavesTheListAndTheMessages) {
-  const ReplayRun run = runReplay(readText(std::string(QUORVANE_FIXTURES) + "/generate6.script"));
+  const ReplayRun run = runReplay(readFile(std::string(QUORVANE_FIXTURES) + "/generate6.script"));
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "6\n2\non\n");
-  EXPECT_EQ(readText(run.folder + "/messages6.txt"), fixture("generate6.messages", run.folder));
-  EXPECT_EQ(readText(run.folder + "/list6.out"), fixture("generate6.list", run.folder));
+  EXPECT_EQ(readFile(run.folder + "/messages6.txt"), fixture("generate6.messages", run.folder));
+  EXPECT_EQ(readFile(run.folder + "/list6.out"), fixture("generate6.list", run.folder));
 }
 
 TEST(Replay, ShowsErrorBoxesOnStandardErrorAndGoesOn) {
@@ -53,7 +53,7 @@ TEST(Replay, ListFileToOrder19IsTheKnownOne) {
             "40ab7f5f9b2be11b231cdb6273c9d90a5ba86ee9f1d97ebdb98e88238833d7c4");
   file.close();
   std::remove(name.c_str());
-  const std::string messages = readText(run.folder + "/messages.txt");
+  const std::string messages = readFile(run.folder + "/messages.txt");
   EXPECT_NE(messages.find("3412420 types.\nResults saved in file " + name + "\n"),
             std::string::npos);
 }
@@ -72,7 +72,7 @@ TEST(Replay, PagesThroughAnOrderWithTheKeys) {
             "27\nOrder 9: #27 - #27\n"
             "2\n1\n2\n"
             "8\n1\non\n#30 (n=9 #8): 7515464\n");
-  EXPECT_FALSE(readText(run.folder + "/map.png").empty());
+  EXPECT_FALSE(readFile(run.folder + "/map.png").empty());
 }
 
 TEST(Replay, ListsStripsOfOrder12) {
@@ -80,7 +80,7 @@ TEST(Replay, ListsStripsOfOrder12) {
       "set tomax 12\nclick Generate\nset torder 12\nset sview Strip lists\nclick View\n"
       "save-messages @OUT@/messages.txt\n");
   ASSERT_EQ(run.status, 0) << run.err;
-  const std::string messages = readText(run.folder + "/messages.txt");
+  const std::string messages = readFile(run.folder + "/messages.txt");
   const std::size_t start = messages.find("#360 (n=12 #1): ");
   ASSERT_NE(start, std::string::npos);
   EXPECT_EQ(std::count(messages.begin() + static_cast<long>(start), messages.end(), '\n'), 150);

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/files.h"
+
 namespace {
 
 std::string substitute(std::string text, const std::string& folder) {
@@ -19,15 +21,8 @@ std::string substitute(std::string text, const std::string& folder) {
 
 }  // namespace
 
-std::string readText(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 std::string fixture(const std::string& name, const std::string& folder) {
-  return substitute(readText(std::string(QUORVANE_FIXTURES) + "/" + name), folder);
+  return substitute(readFile(std::string(QUORVANE_FIXTURES) + "/" + name), folder);
 }
 
 ReplayRun runReplay(const std::string& script) {
@@ -35,14 +30,12 @@ ReplayRun runReplay(const std::string& script) {
   std::string folder = std::string(::testing::TempDir()) + "quorvane-replay-XXXXXX";
   if (mkdtemp(folder.data()) == nullptr) return run;
   run.folder = folder;
-  {
-    std::ofstream(folder + "/script") << substitute(script, folder);
-  }
+  { std::ofstream(folder + "/script") << substitute(script, folder); }
   const std::string command = std::string(QUORVANE_REPLAY) + " " + folder + "/script >" + folder +
                               "/out 2>" + folder + "/err";
   const int status = std::system(command.c_str());
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = readText(folder + "/out");
-  run.err = readText(folder + "/err");
+  run.out = readFile(folder + "/out");
+  run.err = readFile(folder + "/err");
   return run;
 }

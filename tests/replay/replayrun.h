@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "support/files.h"
+
 // Runs quorvane-replay on a script text in its own folder and keeps what it printed.
 struct ReplayRun {
   std::string folder;  // where the script ran; @OUT@ in scripts stands for it
@@ -10,6 +12,5 @@ struct ReplayRun {
 };
 
 ReplayRun runReplay(const std::string& script);
-std::string readText(const std::string& file);
 // The text of a fixture with @OUT@ replaced.
 std::string fixture(const std::string& name, const std::string& folder);

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "forms/messagelog.h"
+#include "forms/quorvane1.h"
+#include "forms/quorvane2.h"
+#include "forms/quorvane3.h"
 #include "platform/application.h"
 #include "platform/convert.h"
-#include "shell/messagelog.h"
 #include "shell/program.h"
-#include "shell/quorvane1.h"
-#include "shell/quorvane2.h"
-#include "shell/quorvane3.h"
 #include "support/programtest.h"
 
 using Parameters = ProgramTest;
@@ -22,12 +22,12 @@ TEST_F(Parameters, ValidationKeepsNumberFieldsInRange) {
     std::string expected;
   };
   const Case cases[] = {
-      {&Tfparameters::tomax, "", "25", "21"},     {&Tfparameters::tomax, "", "2", "3"},
-      {&Tfparameters::tomax, "", "-5", "3"},      {&Tfparameters::tomax, "", "07", "07"},
-      {&Tfparameters::torder, "8", "12", "8"},    {&Tfparameters::torder, "8", "1", "3"},
-      {&Tfparameters::torder, "8", "+6", "+6"},   {&Tfparameters::tnumber, "", "401", "400"},
-      {&Tfparameters::tnumber, "", "0", "1"},     {&Tfparameters::tnumber, "", "-3", "1"},
-      {&Tfparameters::tview, "", "0", "1"},       {&Tfparameters::tview, "", "5000", "5000"},
+      {&Tfparameters::tomax, "", "25", "21"},   {&Tfparameters::tomax, "", "2", "3"},
+      {&Tfparameters::tomax, "", "-5", "3"},    {&Tfparameters::tomax, "", "07", "07"},
+      {&Tfparameters::torder, "8", "12", "8"},  {&Tfparameters::torder, "8", "1", "3"},
+      {&Tfparameters::torder, "8", "+6", "+6"}, {&Tfparameters::tnumber, "", "401", "400"},
+      {&Tfparameters::tnumber, "", "0", "1"},   {&Tfparameters::tnumber, "", "-3", "1"},
+      {&Tfparameters::tview, "", "0", "1"},     {&Tfparameters::tview, "", "5000", "5000"},
   };
   for (const auto& c : cases) {
     if (!c.lastOrder.empty()) fparameters->tomax.setText(c.lastOrder);

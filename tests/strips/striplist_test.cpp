@@ -1,3 +1,5 @@
+#include "strips/striplist.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -5,12 +7,11 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "forms/quorvane1.h"
+#include "forms/quorvane3.h"
+#include "strips/drawstrip.h"
 #include "support/programtest.h"
 #include "support/recordingcanvas.h"
-#include "shell/quorvane1.h"
-#include "shell/quorvane3.h"
-#include "strips/drawstrip.h"
-#include "strips/striplist.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ class StripListTest : public ProgramTest {
   void SetUp() override {
     ProgramTest::SetUp();
     generate(7);
-    fparameters->sview.setItemIndex(2);
+    fparameters->sview.setItemIndex(showStripLists);
   }
 
   Lines listOf(int index) {
@@ -34,25 +35,22 @@ class StripListTest : public ProgramTest {
 }  // namespace
 
 TEST_F(StripListTest, WritesTheSixLinesOfEachMap) {
-  EXPECT_EQ(listOf(1), (Lines{"#1 (n=3 #1): 0", "TT:\t 0 0 0", "Faces:\t 3 1 2",
-                              "Strip:\t\t 1 0 1", "Upper faces:\t 1 2 2",
-                              "Lower faces:\t 3 3 1"}));
-  EXPECT_EQ(listOf(2), (Lines{"#2 (n=4 #1): 44", "TT:\t 1 0 0 1 0 0", "Faces:\t 3 4 2 3 1 2",
-                              "Strip:\t\t 1 1 0 0", "Upper faces:\t 1 2 3 1",
-                              "Lower faces:\t 3 4 4 2"}));
+  EXPECT_EQ(listOf(1), (Lines{"#1 (n=3 #1): 0", "TT:\t 0 0 0", "Faces:\t 3 1 2", "Strip:\t\t 1 0 1",
+                              "Upper faces:\t 1 2 2", "Lower faces:\t 3 3 1"}));
+  EXPECT_EQ(listOf(2),
+            (Lines{"#2 (n=4 #1): 44", "TT:\t 1 0 0 1 0 0", "Faces:\t 3 4 2 3 1 2",
+                   "Strip:\t\t 1 1 0 0", "Upper faces:\t 1 2 3 1", "Lower faces:\t 3 4 4 2"}));
   EXPECT_EQ(listOf(10), (Lines{"#10 (n=7 #4): 66264", "TT:\t 1 1 0 1 1 0 0 1 0 1 1 0 1 0 0",
-                               "Faces:\t 3 4 5 3 6 7 3 6 5 3 4 2 3 1 2",
-                               "Strip:\t\t 1 1 0 0 1 0 1", "Upper faces:\t 1 2 6 7 7 4 2",
-                               "Lower faces:\t 3 4 5 3 6 5 1"}));
+                               "Faces:\t 3 4 5 3 6 7 3 6 5 3 4 2 3 1 2", "Strip:\t\t 1 1 0 0 1 0 1",
+                               "Upper faces:\t 1 2 6 7 7 4 2", "Lower faces:\t 3 4 5 3 6 5 1"}));
   EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(StripListTest, NormalisedListsChangeTheStripButNotTheWalk) {
   fparameters->snorm.setChecked(true);
   EXPECT_EQ(listOf(10), (Lines{"#10 (n=7 #4): 66264", "TT:\t 1 1 0 1 1 0 0 1 0 1 1 0 1 0 0",
-                               "Faces:\t 3 4 5 3 6 7 3 6 5 3 4 2 3 1 2",
-                               "Strip:\t\t 1 1 0 1 0 1 1", "Upper faces:\t 2 1 1 5 6 3 5",
-                               "Lower faces:\t 4 3 2 4 7 7 6"}));
+                               "Faces:\t 3 4 5 3 6 7 3 6 5 3 4 2 3 1 2", "Strip:\t\t 1 1 0 1 0 1 1",
+                               "Upper faces:\t 2 1 1 5 6 3 5", "Lower faces:\t 4 3 2 4 7 7 6"}));
 }
 
 // A list neither draws nor names the map in the caption, even when it is the
@@ -74,11 +72,9 @@ TEST(StripItems, AreTwoCharactersWideWithoutSeparators) {
     const char* text;
   };
   const Case cases[] = {
-      {{10, 11}, 256, "1011"},
-      {{9, 10}, 256, " 910"},
-      {{0, 1, 21}, 256, " 0 121"},
-      {{}, 256, ""},
-      {{1, 2, 3}, 5, " 1 2"},  // what does not fit the buffer is left out, whole items only
+      {{10, 11}, 256, "1011"}, {{9, 10}, 256, " 910"}, {{0, 1, 21}, 256, " 0 121"},
+      {{}, 256, ""},           {{1, 2, 3}, 5, " 1 2"},  // what does not fit the buffer is left out,
+                                                        // whole items only
   };
   for (const auto& c : cases) {
     char text[256];
@@ -96,7 +92,7 @@ TEST_F(StripListTest, ACodeThatIsNoWalkWritesOnlyTheMessage) {
 
   RecordingCanvas recorder(*canvas);
   fmain->canvas1.attachCanvas(&recorder);
-  fparameters->sview.setItemIndex(1);
+  fparameters->sview.setItemIndex(showStrips);
   fparameters->tnumber.setText("1");
   fparameters->sfaces.setChecked(true);
   fmain->setCaption("before");
@@ -116,7 +112,7 @@ TEST_F(StripListTest, IndicesOutsideTheTableDoNothing) {
 // catalogue order. The first two blocks were worked out by hand.
 TEST_F(StripListTest, AViewListsEachMapOfTheRunInTurn) {
   generate(12);
-  fparameters->sview.setItemIndex(2);
+  fparameters->sview.setItemIndex(showStripLists);
   fparameters->torder.setText("12");
   fparameters->tnumber.setText("25");
   std::size_t before = messageCount();
@@ -127,14 +123,11 @@ TEST_F(StripListTest, AViewListsEachMapOfTheRunInTurn) {
             (Lines{"#360 (n=12 #1): 7771252524",
                    "TT:\t 1 1 1 1 1 1 1 1 1 0 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 0",
                    "Faces:\t 3 4 5 6 7 8 91011121011 910 8 9 7 8 6 7 5 6 4 5 3 4 2 3 1 2",
-                   "Strip:\t\t 1 1 1 1 1 1 1 1 1 1 0 0",
-                   "Upper faces:\t 1 2 3 4 5 6 7 8 91011 1",
-                   "Lower faces:\t 3 4 5 6 7 8 910111212 2",
-                   "#361 (n=12 #2): 7764652524",
+                   "Strip:\t\t 1 1 1 1 1 1 1 1 1 1 0 0", "Upper faces:\t 1 2 3 4 5 6 7 8 91011 1",
+                   "Lower faces:\t 3 4 5 6 7 8 910111212 2", "#361 (n=12 #2): 7764652524",
                    "TT:\t 1 1 1 1 1 1 1 1 0 1 0 0 1 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 0",
                    "Faces:\t 3 4 5 6 7 8 91011 91211 910 8 9 7 8 6 7 5 6 4 5 3 4 2 3 1 2",
-                   "Strip:\t\t 1 1 1 1 1 1 1 1 0 1 1 0",
-                   "Upper faces:\t 1 2 3 4 5 6 7 8121211 1",
+                   "Strip:\t\t 1 1 1 1 1 1 1 1 0 1 1 0", "Upper faces:\t 1 2 3 4 5 6 7 8121211 1",
                    "Lower faces:\t 3 4 5 6 7 8 91011 910 2"}));
   for (int m = 1; m <= 25; ++m) {
     const int index = orderLast[11] + m;

@@ -1,15 +1,15 @@
 #include "programtest.h"
 
+#include "forms/quorvane1.h"
+#include "forms/quorvane2.h"
+#include "forms/quorvane3.h"
 #include "platform/application.h"
 #include "shell/program.h"
-#include "shell/quorvane1.h"
-#include "shell/quorvane2.h"
-#include "shell/quorvane3.h"
 
 void ProgramTest::SetUp() {
   createForms();
-  canvas = std::make_unique<platform::qt::ImageCanvas>(fmain->canvas1.width(),
-                                                       fmain->canvas1.height());
+  canvas =
+      std::make_unique<platform::qt::ImageCanvas>(fmain->canvas1.width(), fmain->canvas1.height());
   fmain->canvas1.attachCanvas(canvas.get());
   platform::application().exceptionDisplay = [this](const std::string& message) {
     errors.push_back(message);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/quorvane3.h"
 #include "platform/qt/imagecanvas.h"
 
 // The three forms as the program builds them, with an image canvas of the
@@ -22,7 +23,7 @@ class ProgramTest : public ::testing::Test {
   std::size_t messageCount() const;
 
   // Sets Last order and List, then generates.
-  void generate(int lastOrder, int list = 3);
+  void generate(int lastOrder, int list = listNone);
 
   std::unique_ptr<platform::qt::ImageCanvas> canvas;
   std::vector<std::string> errors;

@@ -1,25 +1,15 @@
 // Generation exactly as first written: every child's canonical value is the
 // largest of all its rotations and reflections. Slow and plain, it is the
-// oracle the fast generation is checked against.
+// oracle the fast scan is checked against; the command around it is the
+// program's own.
 #include "support/straightgeneration.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <optional>
 
 #include "catalogue/catalogue.h"
-#include "catalogue/listfile.h"
-#include "shell/messagelog.h"
-#include "shell/quorvane3.h"
+#include "catalogue/generation.h"
 
 namespace {
-
-struct Run {
-  bool listOnScreen = false;
-  std::optional<ListFile> file;
-  bool limitReached = false;
-  int lastOrder = 0;
-};
 
 MapCode rotateRight(MapCode x, int bits) { return (x >> 1) | ((x & 1) << (bits - 1)); }
 
@@ -38,102 +28,36 @@ MapCode canonicalOf(MapCode child, int bits) {
   return static_cast<MapCode>(best);
 }
 
-void listMap(Run& run, int index, int number, MapCode child, int top) {
-  if (run.listOnScreen) logMapLine(index, number, child);
-  if (run.file) {
-    run.file->write("%4d %4d %s (%lloo)\n", index, number, binaryText(child, top),
-                    static_cast<unsigned long long>(child));
-  }
-}
-
-// The table is full at an accepted child. False when the run stops here.
-bool tableFull(Run& run, int n) {
-  if (run.limitReached) return true;
-  logLine("Table limit (%d) reached at #%d", mapTableSize, orderLast[n] - orderLast[n - 1]);
-  setFieldValue(fparameters->tomax, n);
-  run.lastOrder = n;
-  run.limitReached = true;
-  if (fparameters->sabort.checked()) return false;
-  logLine("Continuing just counting...");
-  return true;
-}
-
 // Extends every map of order n-1 by each of its 0 bits and keeps each new map
-// once, in decreasing code order. False when the run stops at the table limit.
-bool generateOrder(Run& run, int n) {
-  if (run.listOnScreen) {
-    logLine("Order %d", n);
-  } else {
-    logLine("Order %d: ", n);
-  }
-  if (run.file) run.file->write("Order %d\n", n);
-
-  int typesInOrder = 0;
-  orderLast[n] = orderLast[n - 1];
+// once, in decreasing code order.
+void scanStraightforward(int n, int firstParent, int lastParent, const OrderScan::Deliver& deliver,
+                         const OrderScan::Progress& progress) {
   const int top = 3 * n - 10;
   const int bits = 3 * n - 6;
   MapCode reference = 0;
   bool anyAccepted = false;
-  for (int p = orderLast[n - 2] + 1; p <= orderLast[n - 1]; ++p) {
+  for (int p = firstParent; p <= lastParent; ++p) {
     const MapCode parent = mapTable[p];
     MapCode highMask = 0;
     for (int k = top; k >= 0; --k) {
       highMask = (highMask >> 1) | (MapCode{1} << top);
       if (((parent >> k) & 1) != 0) continue;
-      const MapCode child =
-          (MapCode{9} << k) | ((parent & highMask) << 3) | (parent & ~highMask);
+      const MapCode child = (MapCode{9} << k) | ((parent & highMask) << 3) | (parent & ~highMask);
       const MapCode canonical = canonicalOf(child, bits);
       if (anyAccepted &&
           !(static_cast<std::int64_t>(reference) > static_cast<std::int64_t>(canonical))) {
         continue;
       }
-      bool stored = true;
-      if (orderLast[n] < lastSlot) {
-        ++orderLast[n];
-      } else {
-        if (!tableFull(run, n)) return false;
-        stored = false;
-      }
-      ++typesInOrder;
-      listMap(run, orderLast[n], typesInOrder, child, bits - 1);
-      if (stored) mapTable[orderLast[n]] = child;
+      if (!deliver(&child, 1)) return;
       reference = child;
       anyAccepted = true;
     }
+    progress(p - firstParent + 1);
   }
-  logLine("%d types.", typesInOrder);
-  return true;
 }
 
 }  // namespace
 
 void generateMapsStraightforward() {
-  const int list = fparameters->sshow.itemIndex();
-  Run run;
-  run.listOnScreen = list == 0 || list == 2;
-  const bool listToFile = list == 1 || list == 2;
-
-  mapTable[1] = 0;
-  orderLast[2] = 0;
-  orderLast[3] = 1;
-  logLine("Starting:");
-  const std::string fileName = fparameters->tfile.text();
-  if (listToFile) run.file.emplace(fileName);
-  if (run.listOnScreen) {
-    logLine("Order 3");
-    logMapLine(1, 1, 0);
-  } else {
-    logLine("Order 3: 1");
-  }
-  if (run.file) run.file->write("Order 3\n   1    1 000 (0o)\n");
-
-  // A value that skipped the field's validation must not take the run past
-  // the largest order whose codes fit the table's words.
-  run.lastOrder = std::clamp(fieldValue(fparameters->tomax), firstOrder, maxOrder);
-  for (int n = firstOrder + 1; n <= run.lastOrder; ++n) {
-    if (!generateOrder(run, n)) break;
-  }
-
-  if (run.file && run.file->close()) logLine("Results saved in file %s", fileName.c_str());
-  catalogueReady = 1;
+  generateMapsWith([](int) -> ScanOrder { return scanStraightforward; });
 }

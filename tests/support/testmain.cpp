@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/qt/fonts.h"
+#include "platform/qt/runtimefolder.h"
 
 // Every test program runs with a Qt application on the offscreen platform, so
 // that fonts and images work without a display.

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
-#include "shell/quorvane1.h"
-#include "shell/quorvane3.h"
+#include "forms/quorvane1.h"
+#include "forms/quorvane3.h"
+#include "platform/keys.h"
 #include "viewer/viewmaps.h"
 #include "viewertest.h"
 
@@ -59,12 +60,17 @@ TEST_F(Navigation, PagingKeysMoveFirstWithinTheOrder) {
     bool redraw;
   };
   const Case cases[] = {
-      {"5", '+', "6", true},       {"82", '+', "82", false},  // the last map of order 10
-      {"5", '-', "4", true},       {"1", '-', "1", false},
-      {"70", '.', "82", true},     {"10", '<', "1", true},
-      {"30", ',', "5", true},      {"3", 'x', "3", false},
+      {"5", '+', "6", true},
+      {"82", '+', "82", false},  // the last map of order 10
+      {"5", '-', "4", true},
+      {"1", '-', "1", false},
+      {"70", '.', "82", true},
+      {"10", '<', "1", true},
+      {"30", ',', "5", true},
+      {"3", 'x', "3", false},
       // Unvalidated extremes must not overflow.
-      {"2147483647", '>', "82", true}, {"-2147483648", '<', "1", true},
+      {"2147483647", '>', "82", true},
+      {"-2147483648", '<', "1", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.first) + " " + c.key);
@@ -77,29 +83,29 @@ TEST_F(Navigation, PagingKeysMoveFirstWithinTheOrder) {
 }
 
 TEST_F(Navigation, EnterSwitchesMapsAndStripsAndBackspaceInvertsNormalizing) {
-  key(13);
+  key(platform::chEnter);
   EXPECT_EQ(fparameters->sview.itemIndex(), 1);
   EXPECT_TRUE(cleared());
-  key(13);
+  key(platform::chEnter);
   EXPECT_EQ(fparameters->sview.itemIndex(), 0);
 
-  key(8);
+  key(platform::chBackspace);
   EXPECT_TRUE(fparameters->snorm.checked());
   EXPECT_EQ(startMarkers().size(), 25u);  // redrawn, though maps look the same
-  key(8);
+  key(platform::chBackspace);
   EXPECT_FALSE(fparameters->snorm.checked());
 }
 
 TEST_F(Navigation, KeysDoNothingWithStripListsOrBeforeGenerate) {
   fparameters->tview.setText("5");
-  fparameters->sview.setItemIndex(2);
+  fparameters->sview.setItemIndex(showStripLists);
   const std::size_t before = messageCount();
   for (char ch : {'\r', '\b', '+', '>', '<'}) key(ch);
   EXPECT_EQ(fparameters->sview.itemIndex(), 2);
   EXPECT_FALSE(fparameters->snorm.checked());
   EXPECT_EQ(fparameters->tview.text(), "5");
 
-  fparameters->sview.setItemIndex(0);
+  fparameters->sview.setItemIndex(showMaps);
   catalogueReady = 0;
   for (char ch : {'\r', '\b', '+', '>', '<'}) key(ch);
   EXPECT_EQ(fparameters->sview.itemIndex(), 0);

@@ -1,6 +1,6 @@
 #include "viewertest.h"
 
-#include "shell/quorvane1.h"
+#include "forms/quorvane1.h"
 #include "viewer/viewmaps.h"
 
 void ViewerTest::SetUp() {
@@ -29,8 +29,8 @@ std::vector<ViewerTest::Point> ViewerTest::startMarkers() const {
 platform::Rect ViewerTest::cell(int i) const {
   const int c = i % gridSide;
   const int r = i / gridSide;
-  return {c * cellWidth + cellMargin, r * cellHeight + cellMargin,
-          (c + 1) * cellWidth - cellMargin, (r + 1) * cellHeight - cellMargin};
+  return {c * cellWidth + cellMargin, r * cellHeight + cellMargin, (c + 1) * cellWidth - cellMargin,
+          (r + 1) * cellHeight - cellMargin};
 }
 
 bool ViewerTest::inCell(Point p, int i) const {

@@ -1,11 +1,12 @@
+#include "viewer/viewmaps.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "catalogue/catalogue.h"
-#include "shell/quorvane1.h"
-#include "shell/quorvane3.h"
-#include "viewer/viewmaps.h"
+#include "forms/quorvane1.h"
+#include "forms/quorvane3.h"
 #include "viewertest.h"
 
 namespace {
@@ -136,8 +137,8 @@ TEST_F(ViewMaps, AnOrderNotGeneratedIsNamedAndNothingIsDrawn) {
     recorder->calls.clear();
     const std::size_t before = messageCount();
     run(view);
-    EXPECT_EQ(messages(before),
-              (std::vector<std::string>{"Order " + std::string(order) + " has not been generated."}));
+    EXPECT_EQ(messages(before), (std::vector<std::string>{"Order " + std::string(order) +
+                                                          " has not been generated."}));
     EXPECT_TRUE(recorder->calls.empty());
     EXPECT_EQ(fmain->caption(), "Quorvane");
   }

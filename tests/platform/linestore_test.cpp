@@ -1,12 +1,11 @@
-#include <gtest/gtest.h>
+#include "platform/linestore.h"
 
+#include <gtest/gtest.h>
 #include <malloc.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "platform/linestore.h"
 
 namespace {
 

@@ -11,15 +11,16 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/generation.h"
+#include "forms/quorvane1.h"
+#include "forms/quorvane2.h"
+#include "forms/quorvane3.h"
 #include "platform/application.h"
 #include "platform/qt/busymode.h"
 #include "platform/qt/formwindow.h"
 #include "platform/qt/logview.h"
 #include "platform/qt/paintboxwidget.h"
-#include "shell/quorvane1.h"
-#include "shell/quorvane2.h"
-#include "shell/quorvane3.h"
 #include "support/programtest.h"
+#include "support/widgetclick.h"
 
 using platform::qt::BusyMode;
 using platform::qt::FormWindow;
@@ -63,16 +64,6 @@ class BusyTest : public ProgramTest {
     QApplication::processEvents();
   }
 
-  static void click(QWidget* w) {
-    const QPointF at(w->width() / 2, w->height() / 2);
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QApplication::sendEvent(w, &release);
-  }
-
   std::unique_ptr<BusyMode> busy;
   std::unique_ptr<FormWindow> mainWindow, messagesWindow, parametersWindow;
 };
@@ -89,14 +80,14 @@ TEST_F(BusyTest, NoSecondCommandStartsWhileGenerateRuns) {
     ++mouseDowns;
   };
   generateWhile([&] {
-    click(parametersWindow->findChild<QPushButton*>("bgenerate"));
-    click(parametersWindow->findChild<QPushButton*>("Button1"));
-    click(mainWindow->findChild<platform::qt::PaintBoxWidget*>("canvas1"));
+    clickWidget(parametersWindow->findChild<QPushButton*>("bgenerate"));
+    clickWidget(parametersWindow->findChild<QPushButton*>("Button1"));
+    clickWidget(mainWindow->findChild<platform::qt::PaintBoxWidget*>("canvas1"));
     QKeyEvent plus(QEvent::KeyPress, Qt::Key_Plus, Qt::NoModifier, "+");
     QApplication::sendEvent(mainWindow.get(), &plus);
     // Input that the window system hands over later is refused as well.
-    QCoreApplication::postEvent(mainWindow.get(),
-                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Minus, Qt::NoModifier, "-"));
+    QCoreApplication::postEvent(
+        mainWindow.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Minus, Qt::NoModifier, "-"));
     // Closing a window waits for the end of the command.
     EXPECT_FALSE(messagesWindow->close());
     EXPECT_TRUE(fmessages->visible());
@@ -111,7 +102,7 @@ TEST_F(BusyTest, NoSecondCommandStartsWhileGenerateRuns) {
   EXPECT_FALSE(BusyMode::refusing());
 
   // Once it is over, input goes through again.
-  click(parametersWindow->findChild<QPushButton*>("Button1"));
+  clickWidget(parametersWindow->findChild<QPushButton*>("Button1"));
   EXPECT_EQ(views, 1);
 }
 

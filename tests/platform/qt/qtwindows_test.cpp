@@ -17,15 +17,16 @@
 #include <memory>
 #include <stdexcept>
 
+#include "forms/quorvane1.h"
+#include "forms/quorvane2.h"
+#include "forms/quorvane3.h"
 #include "platform/qt/fontchooser.h"
 #include "platform/qt/formwindow.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/logview.h"
 #include "platform/qt/paintboxwidget.h"
 #include "support/programtest.h"
-#include "shell/quorvane1.h"
-#include "shell/quorvane2.h"
-#include "shell/quorvane3.h"
+#include "support/widgetclick.h"
 
 using platform::qt::FormWindow;
 
@@ -94,7 +95,7 @@ TEST_F(QtWindowsTest, ParametersWindowShowsTheFormAndFollowsTheProgram) {
 
   fparameters->tomax.setText("15");
   fparameters->sfaces.setChecked(true);
-  fparameters->sview.setItemIndex(2);
+  fparameters->sview.setItemIndex(showStripLists);
   fparameters->setCaption("Settings");
   EXPECT_EQ(tomax->text(), "15");
   EXPECT_TRUE(widget<QCheckBox>(w, "sfaces")->isChecked());
@@ -159,24 +160,15 @@ TEST_F(QtWindowsTest, AClickThatCannotLeaveAFieldPressesNothing) {
   auto* view = widget<QAbstractButton>(*parametersWindow, "Button1");
   int clicks = 0;
   fparameters->Button1.onClick = [&] { ++clicks; };
-  auto click = [view] {
-    const QPointF at(view->width() / 2, view->height() / 2);
-    QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(view, &press);
-    QApplication::sendEvent(view, &release);
-  };
   tomax->clear();
   type(tomax, "abc");
   leave(tomax, Qt::MouseFocusReason);
-  click();
+  clickWidget(view);
   QApplication::processEvents();
   EXPECT_EQ(clicks, 0);
   EXPECT_FALSE(view->isDown());
   EXPECT_EQ(errors.size(), 1u);
-  click();
+  clickWidget(view);
   EXPECT_EQ(clicks, 1);
 }
 
@@ -317,14 +309,15 @@ TEST_F(QtWindowsTest, PaintBoxMouseDownCarriesEveryButtonHeld) {
   platform::MouseButton button{};
   platform::ShiftState shift = 0;
   int x = -1, y = -1;
-  fmain->canvas1.onMouseDown = [&](platform::MouseButton b, platform::ShiftState s, int px, int py) {
+  fmain->canvas1.onMouseDown = [&](platform::MouseButton b, platform::ShiftState s, int px,
+                                   int py) {
     button = b;
     shift = s;
     x = px;
     y = py;
   };
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(120, 45), QPointF(120, 45),
-                    Qt::LeftButton, Qt::LeftButton | Qt::MiddleButton, Qt::ShiftModifier);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(120, 45), QPointF(120, 45), Qt::LeftButton,
+                    Qt::LeftButton | Qt::MiddleButton, Qt::ShiftModifier);
   QApplication::sendEvent(box, &press);
   EXPECT_EQ(button, platform::MouseButton::Left);
   EXPECT_EQ(shift, platform::ssLeft | platform::ssMiddle | platform::ssShift);
@@ -340,8 +333,9 @@ TEST_F(QtWindowsTest, LogViewCarriesAMillionLinesAndShowsTheNewest) {
   for (int i = 0; i < 1'000'000; ++i) fmessages->tty1.add("line " + std::to_string(i));
   const auto took = std::chrono::steady_clock::now() - start;
   QApplication::processEvents();
-  RecordProperty("million_lines_ms",
-                 static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+  RecordProperty(
+      "million_lines_ms",
+      static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
 
   ASSERT_EQ(log->lineCount(), 1'000'000);
   EXPECT_GT(log->pageLines(), 5);
@@ -350,8 +344,8 @@ TEST_F(QtWindowsTest, LogViewCarriesAMillionLinesAndShowsTheNewest) {
 
   // Select two lines with the mouse and Shift, copy them.
   const int h = log->lineHeight();
-  QMouseEvent click(QEvent::MouseButtonPress, QPointF(5, h / 2), QPointF(5, h / 2),
-                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent click(QEvent::MouseButtonPress, QPointF(5, h / 2), QPointF(5, h / 2), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
   QMouseEvent shiftClick(QEvent::MouseButtonPress, QPointF(5, h + h / 2), QPointF(5, h + h / 2),
                          Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
   QApplication::sendEvent(log->viewport(), &click);

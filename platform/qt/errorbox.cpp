@@ -1,4 +1,4 @@
-#include "platform/qt/guardedapplication.h"
+#include "platform/qt/errorbox.h"
 
 #include <QMessageBox>
 #include <QMetaObject>

@@ -5,6 +5,8 @@
 
 namespace platform::qt {
 
+// The error box, and every way an exception reaches it.
+
 // The Qt application with a last line of defence: an exception that escapes
 // an event handler is shown in the error box and the event loop goes on.
 class GuardedApplication : public QApplication {

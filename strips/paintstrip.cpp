@@ -1,13 +1,14 @@
-#include "strips/stripdrawing.h"
+#include "strips/paintstrip.h"
 
 #include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/mapidentity.h"
+#include "forms/quorvane1.h"
+#include "forms/quorvane3.h"
 #include "platform/pixel.h"
-#include "shell/quorvane1.h"
-#include "shell/quorvane3.h"
 #include "strips/stripgeometry.h"
 
 namespace {
@@ -15,12 +16,8 @@ namespace {
 using platform::Canvas;
 using platform::Color;
 
-const double halfRoot3 = std::sqrt(3.0) * 0.5;
-
 void setStripCaption(int index, int n, const StripFaces& s) {
-  char head[64];
-  std::snprintf(head, sizeof head, "#%d (n=%d #%d): ", index, n, index - orderLast[n - 1]);
-  std::string caption = head;
+  std::string caption = mapIdentity(index) + ": ";
   for (int k = 0; k < n; ++k) caption += s.strip[k] == 1 ? '1' : '0';
   fmain->setCaption(std::move(caption));
 }
@@ -42,7 +39,7 @@ void drawCentreLines(Canvas& canvas, const StripLayout& layout, const StripPlace
 
 Color edgeColor(bool last, bool closesStrip, bool outer, Color under) {
   if (last && closesStrip) return platform::clGreen;
-  if (outer && under != platform::clWhite) return overlapColor;
+  if (outer && under != platform::clWhite) return platform::clLightBlue;
   return platform::clBlack;
 }
 
@@ -143,7 +140,7 @@ void paintStrip(int index, int n, StripFaces& s, int strokeWidth, int left, int 
                 int bottom) {
   if (fieldValue(fparameters->tnumber) == 1) setStripCaption(index, n, s);
 
-  const int count = fparameters->scomplete.itemIndex() == 1 ? completeStrip(s, n) : n;
+  const int count = fparameters->scomplete.itemIndex() == stripsComplete ? completeStrip(s, n) : n;
   StripLayout layout;
   layOutStrip(s.strip, count, layout);
   const bool back = fparameters->sback.checked();

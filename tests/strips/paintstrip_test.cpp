@@ -1,4 +1,4 @@
-#include "strips/stripdrawing.h"
+#include "strips/paintstrip.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "forms/quorvane1.h"
+#include "forms/quorvane3.h"
 #include "platform/pixel.h"
-#include "shell/quorvane1.h"
-#include "shell/quorvane3.h"
 #include "stripcases.h"
 #include "strips/drawstrip.h"
 #include "strips/stripgeometry.h"
@@ -46,7 +46,7 @@ class StripDrawingTest : public ProgramTest {
   void SetUp() override {
     ProgramTest::SetUp();
     generate(7);
-    fparameters->sview.setItemIndex(1);
+    fparameters->sview.setItemIndex(showStrips);
     recorder = std::make_unique<RecordingCanvas>(*canvas);
     fmain->canvas1.attachCanvas(recorder.get());
   }
@@ -95,61 +95,6 @@ constexpr Color silver = platform::clSilver;
 constexpr Color blue = platform::clBlue;
 
 }  // namespace
-
-TEST(StripGeometry, LaysOutAndFitsTheOrder3Strip) {
-  StripFaces s = stripOf({1, 0, 1}, {1, 2, 2}, {3, 3, 1});
-  StripLayout layout;
-  layOutStrip(s.strip, 3, layout);
-  const double r3 = std::sqrt(3.0);
-  EXPECT_NEAR(layout.xmin, -r3 / 2, 1e-12);
-  EXPECT_NEAR(layout.xmax, 3 * r3 / 2, 1e-12);
-  EXPECT_NEAR(layout.ymin, -1, 1e-12);
-  EXPECT_NEAR(layout.ymax, 0.5, 1e-12);
-
-  const StripPlacement front = placeStrip(layout, false, 10, 1038, 10, 732);
-  EXPECT_NEAR(front.sx, 296.758, 1e-3);
-  EXPECT_NEAR(front.sy, -296.758, 1e-3);
-  const StripPlacement back = placeStrip(layout, true, 10, 1038, 10, 732);
-  const PixelPoint frontCentres[] = {{267, 158}, {524, 307}, {781, 158}};
-  const PixelPoint backCentres[] = {{781, 158}, {524, 307}, {267, 158}};
-  for (int k = 0; k < 3; ++k) {
-    const PixelPoint f = pixelOf(front, layout.x[k], layout.y[k]);
-    const PixelPoint b = pixelOf(back, layout.x[k], layout.y[k]);
-    EXPECT_EQ(f.x, frontCentres[k].x);
-    EXPECT_EQ(f.y, frontCentres[k].y);
-    EXPECT_EQ(b.x, backCentres[k].x);
-    EXPECT_EQ(b.y, backCentres[k].y);
-  }
-
-  // The complete strip of an odd order turns its middle third over: a straight band.
-  const int count = completeStrip(s, 3);
-  EXPECT_EQ(count, 9);
-  EXPECT_EQ(itemsOf(s.strip, 9), (std::vector<int>{1, 0, 1, 0, 1, 0, 1, 0, 1}));
-  EXPECT_EQ(itemsOf(s.upperFaces, 9), (std::vector<int>{1, 2, 2, 3, 3, 1, 1, 2, 2}));
-  EXPECT_EQ(itemsOf(s.lowerFaces, 9), (std::vector<int>{3, 3, 1, 1, 2, 2, 3, 3, 1}));
-  layOutStrip(s.strip, count, layout);
-  EXPECT_NEAR(layout.xmax, 9 * r3 / 2, 1e-12);
-  EXPECT_NEAR(layout.ymin, -1, 1e-12);
-  EXPECT_NEAR(layout.ymax, 0.5, 1e-12);
-  EXPECT_NEAR(placeStrip(layout, false, 10, 1038, 10, 732).sx, 118.703, 1e-3);
-}
-
-TEST(StripGeometry, CompleteStripOfAnEvenOrderRepeatsTheThird) {
-  StripFaces s = stripOf({1, 1, 0, 0}, {1, 2, 3, 1}, {3, 4, 4, 2});
-  ASSERT_EQ(completeStrip(s, 4), 12);
-  EXPECT_EQ(itemsOf(s.strip, 12), (std::vector<int>{1, 1, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0}));
-  EXPECT_EQ(itemsOf(s.upperFaces, 12), (std::vector<int>{1, 2, 3, 1, 1, 2, 3, 1, 1, 2, 3, 1}));
-}
-
-TEST(StripGeometry, PixelsTruncateTowardZeroAfterAddingJustUnderAHalf) {
-  struct Case {
-    double value;
-    int pixel;
-  };
-  const Case cases[] = {{0.5, 0},   {0.501, 1},      {158.379, 158},      {306.758, 307}, {-0.7, 0},
-                        {-1.6, -1}, {1e12, 1 << 28}, {-1e12, -(1 << 28)}, {NAN, 0}};
-  for (const auto& c : cases) EXPECT_EQ(platform::pixelOf(c.value), c.pixel) << c.value;
-}
 
 TEST_F(StripDrawingTest, Order3FrontViewEdgesAndMarkers) {
   draw(1);
@@ -275,7 +220,7 @@ TEST_F(StripDrawingTest, CaptionNamesASingleStripByItsOneThird) {
   fparameters->tnumber.setText("1");
   draw(1);
   EXPECT_EQ(fmain->caption(), "#1 (n=3 #1): 101");
-  fparameters->scomplete.setItemIndex(1);
+  fparameters->scomplete.setItemIndex(stripsComplete);
   draw(10);
   EXPECT_EQ(fmain->caption(), "#10 (n=7 #4): 1100101");
   fparameters->snorm.setChecked(true);
@@ -296,7 +241,7 @@ TEST_F(StripDrawingTest, ANumberToViewThatIsNoNumberStopsTheDrawing) {
 TEST_F(StripDrawingTest, AnOverlappingBandSharesNumbersAndMarksItsEdges) {
   ASSERT_EQ(mapTable[7], 074524u);
   fparameters->sfaces.setChecked(true);
-  fparameters->scomplete.setItemIndex(1);
+  fparameters->scomplete.setItemIndex(stripsComplete);
   draw(7);
   EXPECT_EQ(textsIn(black), (std::vector<std::string>{"3", "4", "5", "6", "7", "1,1", "2,2", "3,3",
                                                       "4,4", "5,5", "6,1,6", "2,7,2"}));
@@ -307,7 +252,7 @@ TEST_F(StripDrawingTest, AnOverlappingBandSharesNumbersAndMarksItsEdges) {
   ASSERT_EQ(all.size(), 2u * 21 + 1);
   int overlapping = 0;
   for (std::size_t i = 0; i < all.size(); ++i) {
-    if (all[i].color != overlapColor) continue;
+    if (all[i].color != platform::clLightBlue) continue;
     ++overlapping;
     EXPECT_GE(i, 2u * 12) << all[i];
   }
@@ -367,7 +312,7 @@ TEST_F(StripDrawingTest, DegenerateAndHugeCellsStayWithinInts) {
   };
   fparameters->sfaces.setChecked(true);
   fparameters->scenter.setChecked(true);
-  fparameters->scomplete.setItemIndex(1);
+  fparameters->scomplete.setItemIndex(stripsComplete);
   for (bool back : {false, true}) {
     fparameters->sback.setChecked(back);
     for (const Cell& c : cells) {

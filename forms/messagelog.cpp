@@ -1,11 +1,10 @@
-#include "shell/messagelog.h"
+#include "forms/messagelog.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
 
-#include "catalogue/maplinetext.h"
-#include "shell/quorvane2.h"
+#include "forms/quorvane2.h"
 
 void logLine(const char* format, ...) {
   char line[256];
@@ -25,11 +24,6 @@ void logLine(const char* format, ...) {
   va_end(again);
 }
 
-std::string mapLineText(int index, int number, MapCode code) {
-  char line[mapLineCapacity];
-  return std::string(line, formatMapLine(line, index, number, code, 3 * orderOfCode(code) - 7));
-}
-
-void logMapLine(int index, int number, MapCode code) {
+void logMapLine(int index, int number, std::uint64_t code) {
   fmessages->tty1.addPacked({index, number, code});
 }

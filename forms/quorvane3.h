@@ -6,7 +6,14 @@
 #include "platform/form.h"
 #include "platform/radiogroup.h"
 
-// The Parameters window: every setting of the program, and its commands.
+// The items of the radio groups, by their index.
+enum ShowItem : int { showMaps = 0, showStrips = 1, showStripLists = 2 };
+enum StripsItem : int { stripsOneThird = 0, stripsComplete = 1 };
+enum ListItem : int { listScreen = 0, listFile = 1, listBoth = 2, listNone = 3 };
+
+// The Parameters window: every setting of the program, read by each command
+// at the moment it needs it. The shell connects its buttons and fields to
+// the commands and their validation.
 class Tfparameters : public platform::Form {
  public:
   Tfparameters();
@@ -16,9 +23,12 @@ class Tfparameters : public platform::Form {
   platform::Edit tnumber{"tnumber", "Number to view", "25", {200, 104, 121, 21}};
   platform::CheckBox sfaces{"sfaces", "Show face numbers", false, {200, 176, 129, 17}};
   platform::CheckBox snorm{"snorm", "Normalize strips", false, {200, 200, 97, 17}};
-  platform::RadioGroup sview{"sview", "Show", {"Maps", "Strips", "Strip lists"}, 0, {8, 96, 185, 89}};
-  platform::RadioGroup scomplete{"scomplete", "Strips", {"1/3", "Complete"}, 0, {8, 192, 185, 65}};
-  platform::RadioGroup sshow{"sshow", "List", {"Screen", "File", "Both", "None"}, 3, {8, 264, 185, 113}};
+  platform::RadioGroup sview{
+      "sview", "Show", {"Maps", "Strips", "Strip lists"}, showMaps, {8, 96, 185, 89}};
+  platform::RadioGroup scomplete{
+      "scomplete", "Strips", {"1/3", "Complete"}, stripsOneThird, {8, 192, 185, 65}};
+  platform::RadioGroup sshow{
+      "sshow", "List", {"Screen", "File", "Both", "None"}, listNone, {8, 264, 185, 113}};
   platform::Edit tfile{"tfile", "Output file", "quorvane.out", {200, 24, 121, 21}};
   platform::Edit torder{"torder", "Order to view", "10", {200, 64, 121, 21}};
   platform::Edit tview{"tview", "First in order to view", "1", {200, 144, 121, 21}};
@@ -35,14 +45,6 @@ class Tfparameters : public platform::Form {
 
   // The face-number font.
   platform::FontDialog FontDialog1;
-
-  void Button1Click();
-  void bgenerateClick();
-  void bfontClick();
-  void tomaxExit();
-  void torderExit();
-  void tnumberExit();
-  void tviewExit();
 };
 
 extern Tfparameters* fparameters;

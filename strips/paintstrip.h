@@ -1,9 +1,5 @@
 #pragma once
-#include "platform/color.h"
 #include "strips/stripfaces.h"
-
-// The colour of an outer edge drawn where something was already drawn.
-constexpr platform::Color overlapColor = 0xFFAAAA;
 
 // Draws the one-third strip of n triangles of the map at catalogue index
 // `index` into the cell left..right, top..bottom of the main window's paint

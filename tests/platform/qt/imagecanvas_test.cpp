@@ -1,3 +1,5 @@
+#include "platform/qt/imagecanvas.h"
+
 #include <gtest/gtest.h>
 
 #include <QPainter>
@@ -6,8 +8,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include "platform/qt/imagecanvas.h"
 
 using platform::Canvas;
 using platform::Color;
@@ -76,7 +76,7 @@ class FreshPainterCanvas : public Canvas {
     qpen.setCapStyle(Qt::RoundCap);
     qpen.setJoinStyle(Qt::RoundJoin);
     painter.setPen(qpen);
-    painter.setCompositionMode(pen.mode == PenMode::Xor ? QPainter::RasterOp_SourceXorDestination
+    painter.setCompositionMode(pen.mode == PenMode::Xor   ? QPainter::RasterOp_SourceXorDestination
                                : pen.mode == PenMode::Not ? QPainter::RasterOp_NotDestination
                                                           : QPainter::CompositionMode_SourceOver);
   }

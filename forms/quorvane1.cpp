@@ -1,0 +1,17 @@
+#include "forms/quorvane1.h"
+
+#include "forms/windowsizes.h"
+
+Tfmain* fmain = nullptr;
+
+Tfmain::Tfmain()
+    : Form("fmain", "Quorvane", {28, 154, 1064, 780}), canvas1("canvas1", clientArea(bounds())) {
+  font = windowFont();
+  addControl(canvas1);
+  menu1.items = {
+      {"Parameters1", "Parameters", {}},
+      {"Messages1", "Messages", {}},
+      {"Exit1", "Exit", {}},
+  };
+  setPopupMenu(menu1);
+}

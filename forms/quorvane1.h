@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/form.h"
+#include "platform/paintbox.h"
+#include "platform/popupmenu.h"
+
+// The main window: the drawing surface every view draws on, with the caption
+// that names what it shows, and its popup menu. The shell connects its
+// events to the commands.
+class Tfmain : public platform::Form {
+ public:
+  Tfmain();
+
+  platform::PaintBox canvas1;
+  platform::PopupMenu menu1{"menu1"};
+};
+
+extern Tfmain* fmain;

@@ -1,0 +1,31 @@
+#pragma once
+#include <string_view>
+
+namespace platform {
+
+// Virtual-key codes of key-down events, and the characters of key-press
+// events, for the keys the program and its replay tool name.
+constexpr int vkBack = 0x08;
+constexpr int vkReturn = 0x0D;
+constexpr int vkPrior = 0x21;  // Page Up
+constexpr int vkNext = 0x22;   // Page Down
+
+constexpr char chBackspace = 8;
+constexpr char chEnter = 13;
+
+// A key by the name a script gives it: its key-down code and the character
+// its key-press carries (0 when it carries none).
+struct NamedKey {
+  std::string_view name;
+  int virtualKey;
+  char character;
+};
+
+constexpr NamedKey namedKeys[] = {
+    {"Backspace", vkBack, chBackspace},
+    {"Enter", vkReturn, chEnter},
+    {"PageUp", vkPrior, 0},
+    {"PageDown", vkNext, 0},
+};
+
+}  // namespace platform

@@ -1,0 +1,8 @@
+#pragma once
+#include "forms/quorvane1.h"
+
+// Connects the main window's events to the commands: activation to the
+// start-up banner, keys to navigation (Page Up and Page Down page like "."
+// and ","), a repaint to the viewer, a mouse-down to the selection, and the
+// popup menu's items.
+void connectMainWindow(Tfmain& form);
