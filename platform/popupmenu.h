@@ -9,6 +9,9 @@ struct MenuItem {
   std::string name;
   std::string caption;
   std::function<void()> onClick;
+  // A key that chooses the item while its window is active, written as
+  // "Ctrl+S"; empty for none.
+  std::string shortcut;
 };
 
 class PopupMenu {

@@ -1,9 +1,11 @@
 #include "platform/qt/formwindow.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
 #include <QProgressBar>
@@ -77,6 +79,7 @@ FormWindow::FormWindow(Form& form, CloseAction closeAction)
   // Keys reach the form when none of its controls takes them.
   setFocusPolicy(Qt::StrongFocus);
   buildControls();
+  addMenuShortcuts();
   form_.viewChanged = [this] { followForm(); };
   if (form_.visible()) show();
 }
@@ -186,18 +189,42 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
   sendKey(event->key(), event->modifiers(), event->text());
 }
 
+// The window holds an action for each item with a shortcut, so the key works
+// whether or not the menu is open.
+void FormWindow::addMenuShortcuts() {
+  PopupMenu* menu = form_.popupMenu();
+  if (menu == nullptr) return;
+  for (const MenuItem& item : menu->items) {
+    if (item.shortcut.empty()) continue;
+    auto* action = new QAction(QString::fromStdString(item.caption), this);
+    action->setObjectName(QString::fromStdString(item.name + "Shortcut"));
+    action->setShortcut(QKeySequence(QString::fromStdString(item.shortcut)));
+    action->setShortcutContext(Qt::WindowShortcut);
+    const std::string name = item.name;
+    connect(action, &QAction::triggered, this,
+            [menu, name] { application().handle([menu, &name] { menu->choose(name); }); });
+    addAction(action);
+  }
+}
+
 std::unique_ptr<QMenu> FormWindow::createPopupMenu() {
   PopupMenu* menu = form_.popupMenu();
   if (menu == nullptr) return nullptr;
   auto qmenu = std::make_unique<QMenu>(this);
   qmenu->setObjectName(QString::fromStdString(menu->name()));
   for (const MenuItem& item : menu->items) {
-    QAction* action = qmenu->addAction(QString::fromStdString(item.caption));
+    // The shortcut is shown after a tab; the window's own action handles the key.
+    QString text = QString::fromStdString(item.caption);
+    if (!item.shortcut.empty()) {
+      text +=
+          '\t' +
+          QKeySequence(QString::fromStdString(item.shortcut)).toString(QKeySequence::NativeText);
+    }
+    QAction* action = qmenu->addAction(text);
     action->setObjectName(QString::fromStdString(item.name));
     const std::string name = item.name;
-    connect(action, &QAction::triggered, this, [menu, name] {
-      application().handle([menu, &name] { menu->choose(name); });
-    });
+    connect(action, &QAction::triggered, this,
+            [menu, name] { application().handle([menu, &name] { menu->choose(name); }); });
   }
   return qmenu;
 }

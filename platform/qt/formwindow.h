@@ -16,8 +16,8 @@ namespace platform::qt {
 // reach the window, and the user's closing of it reaches the form.
 //
 // Events of the window reach the form: activation, keys (key-down with a
-// virtual-key code, then key-press with the character) and the popup menu on
-// a right click.
+// virtual-key code, then key-press with the character), the popup menu on
+// a right click and its items' shortcuts.
 //
 // While a command runs, closing the window waits until it is over. A memo's
 // window has a status line under the log with a progress bar, shown while a
@@ -51,6 +51,7 @@ class FormWindow : public QWidget {
 
  private:
   void buildControls();
+  void addMenuShortcuts();
   void followForm();
   void becomeActive();
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTest>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -235,6 +236,21 @@ TEST_F(QtWindowsTest, PopupMenuHasTheFormsItemsAndRunsThem) {
   EXPECT_TRUE(fmessages->visible());
   EXPECT_TRUE(messagesWindow->isVisible());
   EXPECT_EQ(parametersWindow->createPopupMenu(), nullptr);
+}
+
+TEST_F(QtWindowsTest, AMenuItemsShortcutIsShownAndChoosesItWithoutTheMenu) {
+  int chosen = 0;
+  fmain->menu1.items.insert(fmain->menu1.items.end() - 1,
+                            {"Save1", "Save", [&] { ++chosen; }, "Ctrl+S"});
+  FormWindow window(*fmain, FormWindow::CloseAction::Hide);
+  std::unique_ptr<QMenu> menu = window.createPopupMenu();
+  EXPECT_EQ(menu->actions()[2]->text(), "Save\tCtrl+S");
+  window.show();
+  QApplication::setActiveWindow(&window);
+  QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(chosen, 1);
+  QTest::keyClick(&window, Qt::Key_S);
+  EXPECT_EQ(chosen, 1);
 }
 
 TEST_F(QtWindowsTest, SideWindowsFollowTheFormAndOnlyHideOnClose) {
