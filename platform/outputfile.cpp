@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 namespace platform {
 
@@ -116,6 +118,8 @@ void OutputFile::openTemporary(const std::string& target) {
     // A failure leaves the file the user's, which is no worse than a new one.
     if (::fchown(fd_, old.st_uid, old.st_gid) != 0) (void)::fchown(fd_, -1, old.st_gid);
     mode = old.st_mode & 07777;
+    // Without read permission the rename frees the old file itself.
+    oldFd_ = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
   }
   // mkstemp's 0600 is only safer, so a failure here is no reason to stop.
   (void)::fchmod(fd_, mode);
@@ -132,12 +136,23 @@ int OutputFile::commit() {
     if (error != 0) ::unlink(temporary_.c_str());
     temporary_.clear();
   }
+  if (error == 0 && oldFd_ >= 0) {
+    // The replaced file is freed as its last reference goes, this one.
+    try {
+      std::thread([fd = oldFd_] { ::close(fd); }).detach();
+      oldFd_ = -1;
+    } catch (const std::system_error&) {
+    }
+  }
+  abandon();
   return error;
 }
 
 void OutputFile::abandon() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+  if (oldFd_ >= 0) ::close(oldFd_);
+  oldFd_ = -1;
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
   temporary_.clear();
 }

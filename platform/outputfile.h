@@ -26,6 +26,8 @@ namespace platform {
 //
 // Nothing is synced to the disk: a crash of the system may lose a file just
 // committed, but the program never leaves a partial one under the name.
+// Freeing a large replaced file takes about as long as writing it, so that
+// is left to a thread of its own.
 class OutputFile {
  public:
   // Opens name for writing; error() tells whether that worked.
@@ -61,6 +63,7 @@ class OutputFile {
   std::string temporary_;  // empty when writing directly or done
   bool direct_ = false;
   int fd_ = -1;
+  int oldFd_ = -1;  // keeps the replaced file until the commit is done
   int error_ = 0;
 };
 
