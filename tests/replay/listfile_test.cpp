@@ -189,13 +189,9 @@ TEST(ListFileSafety, OfTwoRunsOnOneFileOneWholeListRemains) {
   const std::string folder = replayFolder();
   ASSERT_FALSE(folder.empty());
   const std::string shared = folder + "/shared.txt";
-  // Each run lists again to a file of its own, to compare with.
-  const auto script = [&](const std::string& order, const std::string& name) {
-    return "set tomax " + order + "\nset sshow File\nset tfile " + shared +
-           "\nclick Generate\nset tfile @OUT@/" + name + ".txt\nclick Generate\n" +
-           "save-messages @OUT@/" + name + ".messages\n";
-  };
-  const pid_t first = startReplay(folder, script("18", "a"), "a");
+  // The first run then lists again to a file of its own, to compare with.
+  const pid_t first = startReplay(
+      folder, listScript("18", shared, "a") + "set tfile @OUT@/a.txt\nclick Generate\n", "a");
   // The second starts while the first is writing.
   const auto until = std::chrono::steady_clock::now() + 60s;
   while (std::chrono::steady_clock::now() < until) {
@@ -203,7 +199,7 @@ TEST(ListFileSafety, OfTwoRunsOnOneFileOneWholeListRemains) {
     if (fileSize(hidden.empty() ? shared : folder + "/" + hidden[0]) >= (1 << 20)) break;
     std::this_thread::sleep_for(1ms);
   }
-  const pid_t second = startReplay(folder, script("16", "b"), "b");
+  const pid_t second = startReplay(folder, listScript("16", shared, "b"), "b");
   const ReplayRun a = finishReplay(first, folder, "a");
   const ReplayRun b = finishReplay(second, folder, "b");
   ASSERT_EQ(a.status, 0) << a.err;
@@ -216,9 +212,11 @@ TEST(ListFileSafety, OfTwoRunsOnOneFileOneWholeListRemains) {
   }
   const std::string list = readText(shared);
   const std::string listA = readText(folder + "/a.txt");
-  const std::string listB = readText(folder + "/b.txt");
-  EXPECT_NE(listA, listB);
-  EXPECT_TRUE(list == listA || list == listB) << "a list of " << list.size() << " bytes";
+  // The list to 16 is the list to 18 up to order 17.
+  const std::size_t order17 = listA.find("Order 17\n");
+  ASSERT_NE(order17, std::string::npos);
+  EXPECT_TRUE(list == listA || list == listA.substr(0, order17))
+      << "a list of " << list.size() << " bytes";
   EXPECT_EQ(hiddenFiles(folder), std::vector<std::string>());
-  for (const char* name : {"/shared.txt", "/a.txt", "/b.txt"}) std::remove((folder + name).c_str());
+  for (const char* name : {"/shared.txt", "/a.txt"}) std::remove((folder + name).c_str());
 }
