@@ -2,47 +2,22 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
+#include "platform/outputfile.h"
 
 namespace {
 // Write-back is started for every this many new bytes.
 constexpr long long writeBackStep = 8 << 20;
 }  // namespace
 
-FileSink::FileSink(int fd) : fd_(fd), emptier_([this] { emptyError_ = empty(); }) {}
-
-FileSink::~FileSink() { waitEmptied(); }
-
-int FileSink::empty() {
+FileSink::FileSink(int fd) : fd_(fd) {
   struct stat status {};
-  if (fstat(fd_, &status) != 0) return errno;
-  // A device or a pipe has nothing to empty, as opening it for writing with
-  // truncation would leave it as it is.
-  regular_ = S_ISREG(status.st_mode);
-  if (regular_ && ftruncate(fd_, 0) != 0) return errno;
-  return 0;
-}
-
-int FileSink::waitEmptied() {
-  if (emptier_.joinable()) emptier_.join();
-  return emptyError_;
+  // A pipe or a device has no pages to write back.
+  regular_ = fstat(fd_, &status) == 0 && S_ISREG(status.st_mode);
 }
 
 int FileSink::write(const char* data, std::size_t size) {
-  if (const int error = waitEmptied(); error != 0) return error;
-  std::size_t left = size;
-  while (left > 0) {
-    const ssize_t done = ::write(fd_, data, left);
-    if (done < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (done == 0) return EIO;
-    data += done;
-    left -= static_cast<std::size_t>(done);
-  }
+  if (const int error = platform::writeAll(fd_, data, size); error != 0) return error;
   written_ += static_cast<long long>(size);
   startWriteBack();
   return 0;

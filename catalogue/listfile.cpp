@@ -1,42 +1,35 @@
 #include "catalogue/listfile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdarg>
 #include <cstring>
 
 #include "forms/messagelog.h"
 
-ListFile::ListFile(std::string name) : name_(std::move(name)) {
-  // The writing thread empties an existing file, so that is not waited for
-  // here; every reason the file cannot be opened still shows at once.
-  fd_ = ::open(name_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (fd_ < 0) {
-    fail(errno);
+ListFile::ListFile(std::string name) : file_(std::move(name)) {
+  if (file_.error() != 0) {
+    fail(file_.error());
   } else {
-    writer_.emplace(fd_);
+    writer_.emplace(file_.fd());
   }
 }
 
-// A run abandoned part way still leaves what it listed so far in the file.
 ListFile::~ListFile() {
-  if (fd_ < 0) return;
-  submit();
-  shutDown();
+  if (writer_) {
+    writer_->abandon();
+    shutDown();
+  }
+  file_.abandon();
 }
 
 int ListFile::shutDown() {
-  int error = writer_ ? writer_->finish() : 0;
+  const int error = writer_ ? writer_->finish() : 0;
   writer_.reset();
-  if (::close(fd_) != 0 && error == 0) error = errno;
-  fd_ = -1;
   return error;
 }
 
 void ListFile::submit() {
-  if (fd_ >= 0 && !failed_ && (!batch_.text.empty() || batch_.count > 0)) {
+  if (writer_ && !failed_ && (!batch_.text.empty() || batch_.count > 0)) {
     if (const int error = writer_->error(); error != 0) {
       fail(error);
     } else {
@@ -58,7 +51,7 @@ void ListFile::startBatch(bool inTable, int index, int number, int top) {
 }
 
 void ListFile::write(const char* format, ...) {
-  if (fd_ < 0 || failed_) return;
+  if (!writer_ || failed_) return;
   // Text goes before the batch's maps, so maps already gathered go first.
   if (batch_.count > 0) submit();
   va_list args;
@@ -77,9 +70,14 @@ void ListFile::write(const char* format, ...) {
 }
 
 bool ListFile::close() {
-  if (fd_ >= 0) {
+  if (writer_) {
     submit();
     if (const int error = shutDown(); error != 0) fail(error);
+    if (failed_) {
+      file_.abandon();
+    } else if (const int error = file_.commit(); error != 0) {
+      fail(error);
+    }
   }
   return !failed_;
 }
@@ -87,6 +85,6 @@ bool ListFile::close() {
 void ListFile::fail(int error) {
   if (failed_) return;
   failed_ = true;
-  logLine("Cannot write the list file \"%s\": %s", name_.c_str(),
+  logLine("Cannot write the list file \"%s\": %s", file_.name().c_str(),
           std::strerror(error != 0 ? error : EIO));
 }

@@ -5,13 +5,17 @@
 
 #include "catalogue/listwriter.h"
 #include "catalogue/mapcode.h"
+#include "platform/outputfile.h"
 
 // The text file Generate lists the maps in. A file that cannot be opened or
-// written gets one line in the Messages window with the system's reason; the
-// file is closed when the object goes, also when a run is abandoned.
+// written gets one line in the Messages window with the system's reason.
+// The list takes the file's name only when close() finds every line written:
+// a run that fails or is abandoned leaves the old file as it was (a pipe or a
+// device has whatever was written to it so far).
 class ListFile {
  public:
   explicit ListFile(std::string name);
+  // Abandons the list unless close() was called.
   ~ListFile();
   ListFile(const ListFile&) = delete;
   ListFile& operator=(const ListFile&) = delete;
@@ -35,7 +39,7 @@ class ListFile {
     batch_.codes.push_back(code);
     ++batch_.count;
   }
-  // Closes the file; true when every line reached it.
+  // Puts the list in place; true when every line reached it.
   bool close();
 
  private:
@@ -50,12 +54,11 @@ class ListFile {
   void startBatch(bool inTable, int index, int number, int top);
   // Hands the batch so far to the writer; does nothing once the file failed.
   void submit();
-  // Stops the writing thread and closes the file; the errno of a failure or 0.
+  // Stops the writing thread; the errno of a failure or 0.
   int shutDown();
   void fail(int error);
 
-  std::string name_;
-  int fd_ = -1;
+  platform::OutputFile file_;
   bool failed_ = false;
   ListBatch batch_;
   std::optional<ListWriter> writer_;

@@ -1,5 +1,6 @@
 #include "catalogue/listwriter.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "catalogue/catalogue.h"
@@ -117,13 +118,17 @@ int ListWriter::finish() {
     }
   }
   if (thread_.joinable()) thread_.join();
-  const int emptied = sink_.waitEmptied();
   std::lock_guard lock(mutex_);
-  if (emptied != 0 && error_ == 0) error_ = emptied;
   return error_;
 }
 
 int ListWriter::error() {
   std::lock_guard lock(mutex_);
   return error_;
+}
+
+void ListWriter::abandon() {
+  std::lock_guard lock(mutex_);
+  // Taken as a failure, it stops the making and the writing alike.
+  if (error_ == 0) error_ = ECANCELED;
 }

@@ -32,8 +32,8 @@ struct ListBatch {
 // submission. Once the maps are all found, the thread that found them helps
 // make the last lines.
 //
-// While the writer empties an old file, the maps wait here, mostly as a
-// place in the catalogue table: their lines cost no memory until they are made.
+// Maps whose lines wait to be made are kept here mostly as a place in the
+// catalogue table: their lines cost no memory until they are made.
 class ListWriter {
  public:
   // fd stays open and owned by the caller.
@@ -50,6 +50,8 @@ class ListWriter {
   int finish();
   // The first error so far, or 0; cheap enough to ask at every batch.
   int error();
+  // Makes and writes nothing more: what is queued is dropped at finish().
+  void abandon();
 
  private:
   struct Slot {

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <stdexcept>
 
 #include "forms/quorvane1.h"
@@ -13,6 +14,10 @@
 
 int main(int argc, char** argv) {
   using platform::qt::FormWindow;
+  // A list file whose reader went away, or that outgrows the file size limit,
+  // is a failed write, not the end of the program.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   platform::qt::GuardedApplication app(argc, argv);
   platform::qt::installFontSubstitutes();
   platform::application().title = "Quorvane";

@@ -1,6 +1,7 @@
 // quorvane-replay [SCRIPT]: runs the program without a display and carries
 // out a script of user actions (standard input when no file is given).
 #include <QGuiApplication>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -26,6 +27,10 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  // A list file whose reader went away, or that outgrows the file size limit,
+  // is a failed write, not the end of the program.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   platform::qt::providePrivateRuntimeDir();
   QGuiApplication app(argc, argv);

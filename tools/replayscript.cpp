@@ -7,6 +7,8 @@
 #include <iterator>
 #include <ostream>
 #include <sstream>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "forms/quorvane1.h"
@@ -257,6 +259,14 @@ bool ReplayScript::size(const std::string& args) {
   if (w.size() != 2 || !parseInt(w[0], width) || !parseInt(w[1], height) || width < 0 ||
       height < 0) {
     return false;
+  }
+  // At 4 bytes a pixel this is already a gigabyte; a typo must not ask for terabytes.
+  constexpr int largest = 16384;
+  if (width > largest || height > largest) {
+    platform::application().showException(std::runtime_error(
+        "The drawing surface cannot be larger than " + std::to_string(largest) + " x " +
+        std::to_string(largest)));
+    return true;
   }
   canvas_.resize(width, height);
   fmain->canvas1.resized(width, height);

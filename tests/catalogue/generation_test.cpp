@@ -115,6 +115,7 @@ TEST_F(Generation, ClampsAnUnvalidatedLastOrder) {
 
 TEST_F(Generation, StopsWithTheConversionErrorAfterStarting) {
   const std::string name = tempName("badorder");
+  std::ofstream(name) << "the user's own\n";
   fparameters->tfile.setText(name);
   fparameters->tomax.setText("1O");
   fparameters->sshow.setItemIndex(File);
@@ -122,8 +123,8 @@ TEST_F(Generation, StopsWithTheConversionErrorAfterStarting) {
   ProgramTest::run([] { fparameters->bgenerate.click(); });
   EXPECT_EQ(errors, (std::vector<std::string>{"'1O' is not a valid integer value"}));
   EXPECT_EQ(messages(before), (Lines{"Starting:", "Order 3: 1"}));
-  // The file was closed, so its order-3 lines are all there.
-  EXPECT_EQ(readFile(name), "Order 3\n   1    1 000 (0o)\n");
+  // The run's order-3 lines never take the place of the old file.
+  EXPECT_EQ(readFile(name), "the user's own\n");
   std::remove(name.c_str());
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QImage>
 #include <algorithm>
 #include <cstdio>
 
@@ -85,4 +86,15 @@ TEST(Replay, ListsStripsOfOrder12) {
   ASSERT_NE(start, std::string::npos);
   EXPECT_EQ(std::count(messages.begin() + static_cast<long>(start), messages.end(), '\n'), 150);
   EXPECT_NE(messages.find("\nTT:\t", start), std::string::npos);
+}
+
+TEST(Replay, RefusesADrawingSurfaceTooLargeAndKeepsTheOldOne) {
+  const ReplayRun run = runReplay(
+      "size 300 200\nsize 65536 2147483647\nsize 16385 10\nsave-canvas @OUT@/canvas.png\n"
+      "size 16384 1\nprint caption\n");
+  EXPECT_EQ(run.status, 0);
+  const std::string refusal = "error: The drawing surface cannot be larger than 16384 x 16384\n";
+  EXPECT_EQ(run.err, refusal + refusal);
+  EXPECT_EQ(run.out, "Quorvane\n");
+  EXPECT_EQ(QImage(QString::fromStdString(run.folder + "/canvas.png")).size(), QSize(300, 200));
 }
