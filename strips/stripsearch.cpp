@@ -1,7 +1,10 @@
 #include "strips/stripsearch.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "catalogue/catalogue.h"
 #include "strips/normalisation.h"
@@ -12,6 +15,9 @@ namespace {
 
 // Maps read between two reports of progress.
 constexpr int progressStep = 1 << 16;
+// Fewest maps worth a thread of their own, and most threads.
+constexpr int partMaps = 1 << 16;
+constexpr int maxParts = 8;
 
 // The faces of a reading against those someone wrote: the same up to the
 // names, with one name for each face and one face for each name.
@@ -71,18 +77,47 @@ StripSearch searchStrip(const StripText& strip, const std::function<void(double)
   if (n < firstOrder || n > maxOrder || orderCount(n) <= 0) return search;
   const StripReadingSet readings(n, strip.digits);
   const int first = orderLast[n - 1] + 1;
-  const int last = orderLast[n];
-  for (int from = first; from <= last; from += progressStep) {
-    const int to = std::min(last, from + progressStep - 1);
-    for (int index = from; index <= to; ++index) {
-      MapCode digits = 0;
-      if (!stripDigitsOf(mapTable[index], n, digits) || !readings.contains(digits)) continue;
-      ++search.withDigits;
-      if (strip.frontFaces.empty() || hasStripFaces(strip, mapTable[index])) {
-        search.matches.push_back(index);
+  const int count = orderCount(n);
+
+  // The order in one part per core, each read in catalogue order, where
+  // neighbouring codes share the most; this thread takes the first part and
+  // tells how far they all are.
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  const int parts = std::clamp(std::min(cores, count / partMaps), 1, maxParts);
+  std::vector<StripSearch> found(static_cast<std::size_t>(parts));
+  std::atomic<long> mapsRead{0};
+  std::atomic<int> partsLeft{parts};
+  const auto searchPart = [&](int part) {
+    const int from = first + static_cast<int>(static_cast<long>(count) * part / parts);
+    const int to = first + static_cast<int>(static_cast<long>(count) * (part + 1) / parts);
+    StripDigitsReader reader(n);
+    for (int step = from; step < to; step += progressStep) {
+      const int end = std::min(to, step + progressStep);
+      for (int index = step; index < end; ++index) {
+        MapCode digits = 0;
+        if (!reader.read(mapTable[index], digits) || !readings.contains(digits)) continue;
+        ++found[part].withDigits;
+        if (strip.frontFaces.empty() || hasStripFaces(strip, mapTable[index])) {
+          found[part].matches.push_back(index);
+        }
       }
+      mapsRead += end - step;
+      if (part == 0 && progress) progress(static_cast<double>(mapsRead) / count);
     }
-    if (progress) progress(static_cast<double>(to - first + 1) / (last - first + 1));
+    --partsLeft;
+  };
+  std::vector<std::thread> helpers;
+  for (int part = 1; part < parts; ++part) helpers.emplace_back(searchPart, part);
+  searchPart(0);
+  while (partsLeft > 0) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (progress) progress(static_cast<double>(mapsRead) / count);
+  }
+  for (std::thread& helper : helpers) helper.join();
+
+  for (const StripSearch& part : found) {
+    search.matches.insert(search.matches.end(), part.matches.begin(), part.matches.end());
+    search.withDigits += part.withDigits;
   }
   return search;
 }

@@ -1,7 +1,8 @@
+#include "strips/stripfaces.h"
+
 #include <gtest/gtest.h>
 
 #include "stripcases.h"
-#include "strips/stripfaces.h"
 
 TEST(StripFaces, BuildsTheWalkAndTheStripOfAWalk) {
   struct Case {
