@@ -1,10 +1,11 @@
 // Find map: a code found by binary search against a linear scan of the
 // order, and a strip found over a whole order by its digits alone against
-// building and normalising every strip with its faces. Order 19 throughout;
-// compare the ratios of one run.
+// building and normalising every strip with its faces, and the whole command.
+// Order 19 throughout; compare the ratios of one run.
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
 #include "benchsetup.h"
@@ -14,6 +15,7 @@
 #include "strips/normalisation.h"
 #include "strips/stripfaces.h"
 #include "strips/stripsearch.h"
+#include "viewer/findmap.h"
 
 namespace {
 
@@ -106,6 +108,18 @@ BENCHMARK(BM_FindStripByBuildingEveryStrip)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2)
     ->UseRealTime();
+
+// The whole command as the user gives it: the text read, every map of the
+// order searched with the busy mode and its progress, the found map logged
+// and shown. Each run writes its lines to the log, as the user's would.
+void BM_FindMapByStrip(benchmark::State& state) {
+  generateOnce();
+  const StripText strip = firstMapsStrip();
+  std::string digits;
+  for (int k = order - 1; k >= 0; --k) digits += ((strip.digits >> k) & 1) != 0 ? '1' : '0';
+  for (auto _ : state) findMapText(digits);
+}
+BENCHMARK(BM_FindMapByStrip)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 
 }  // namespace
 
