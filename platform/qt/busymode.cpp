@@ -122,8 +122,6 @@ void BusyMode::settle() {
   for (const auto& action : actions) application().handle(action);
 }
 
-bool BusyMode::eventFilter(QObject*, QEvent* event) {
-  return refusing_ && isUserInput(event->type());
-}
+bool BusyMode::eventFilter(QObject*, QEvent* event) { return refusing_ && isUserInput(event->type()); }
 
 }  // namespace platform::qt

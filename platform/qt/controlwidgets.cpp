@@ -122,8 +122,7 @@ std::vector<QWidget*> buildCheckBox(CheckBox& box, QWidget* parent) {
   check->setStyleSheet("QCheckBox { spacing: 3px; }");
   widenToFit(check, box.bounds(), parent);
   check->setChecked(box.checked());
-  QObject::connect(check, &QCheckBox::clicked, check,
-                   [&box](bool checked) { box.toggled(checked); });
+  QObject::connect(check, &QCheckBox::clicked, check, [&box](bool checked) { box.toggled(checked); });
   box.viewChanged = [check, &box] { check->setChecked(box.checked()); };
   return {check};
 }

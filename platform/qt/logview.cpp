@@ -46,8 +46,7 @@ LogView::~LogView() { memo_.viewChanged = nullptr; }
 void LogView::linesAdded() {
   if (refreshPending_) return;
   refreshPending_ = true;
-  QMetaObject::invokeMethod(
-      this, [this] { refresh(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this, [this] { refresh(); }, Qt::QueuedConnection);
 }
 
 void LogView::refresh() {
@@ -83,15 +82,12 @@ void LogView::scrollToLine(std::int64_t line) {
 }
 
 std::int64_t LogView::lineAt(int y) const {
-  const std::int64_t line =
-      firstVisibleLine() + (y < 0 ? -1 - (-y - 1) / lineHeight_ : y / lineHeight_);
+  const std::int64_t line = firstVisibleLine() + (y < 0 ? -1 - (-y - 1) / lineHeight_ : y / lineHeight_);
   return std::clamp<std::int64_t>(line, 0, std::max<std::int64_t>(0, lineCount() - 1));
 }
 
 std::int64_t LogView::selectionFirst() const { return std::min(anchor_, cursor_); }
-std::int64_t LogView::selectionLast() const {
-  return anchor_ < 0 ? -1 : std::max(anchor_, cursor_);
-}
+std::int64_t LogView::selectionLast() const { return anchor_ < 0 ? -1 : std::max(anchor_, cursor_); }
 
 QString LogView::selectedText() const {
   if (anchor_ < 0) return {};

@@ -108,9 +108,20 @@ void PaintBoxWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   // The second press is a mouse-down of its own, as every press is.
   mousePressEvent(event);
   const bool menu = !event->isAccepted();
-  MouseButton button = MouseButton::Left;
-  if (event->button() == Qt::MiddleButton) button = MouseButton::Middle;
-  if (event->button() == Qt::RightButton) button = MouseButton::Right;
+  MouseButton button;
+  switch (event->button()) {
+    case Qt::LeftButton:
+      button = MouseButton::Left;
+      break;
+    case Qt::MiddleButton:
+      button = MouseButton::Middle;
+      break;
+    case Qt::RightButton:
+      button = MouseButton::Right;
+      break;
+    default:
+      return;
+  }
   const ShiftState shift = shiftStateOf(event->modifiers(), event->buttons());
   const QPoint at = event->position().toPoint();
   application().handle([&] { box_.doubleClick(button, shift, at.x(), at.y()); });

@@ -115,11 +115,11 @@ const Stamp* ShapeStamps::line(int dx, int dy, int penWidth) {
 }
 
 const Stamp* ShapeStamps::ellipse(int width, int height, int penWidth) {
-  const bool known =
-      std::any_of(std::begin(placeIndependentEllipses), std::end(placeIndependentEllipses),
-                  [&](const EllipseSize& e) {
-                    return e.width == width && e.height == height && e.penWidth == penWidth;
-                  });
+  const bool known = std::any_of(
+      std::begin(placeIndependentEllipses), std::end(placeIndependentEllipses),
+      [&](const EllipseSize& e) {
+        return e.width == width && e.height == height && e.penWidth == penWidth;
+      });
   if (!known) return nullptr;
   return find(keyOf(true, width, height, penWidth), width, height, penWidth, true);
 }

@@ -1,12 +1,14 @@
-#include "strips/facesequence.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "strips/facesequence.h"
+
 namespace {
 
-std::vector<int> facesOf(const FaceSequence& seq) { return {seq.faces, seq.faces + seq.last + 1}; }
+std::vector<int> facesOf(const FaceSequence& seq) {
+  return {seq.faces, seq.faces + seq.last + 1};
+}
 std::vector<int> marksOf(const FaceSequence& seq) { return {seq.tt, seq.tt + seq.last + 1}; }
 
 // Reads a code the way maps and strips do: a set bit at an open position attaches a face.
@@ -33,8 +35,7 @@ TEST(FaceSequence, GrowsByTheInsertionRule) {
       {"010010", {3, 1, 4, 3, 1, 2}, {0, 1, 0, 0, 1, 0}},
       {"110010100", {3, 4, 5, 3, 4, 2, 3, 1, 2}, {1, 1, 0, 0, 1, 0, 1, 0, 0}},
       {"111001010100", {3, 4, 5, 6, 4, 5, 3, 4, 2, 3, 1, 2}, {1, 1, 1, 0, 0, 1, 0, 1, 0, 1, 0, 0}},
-      {"110110010110100",
-       {3, 4, 5, 3, 6, 7, 3, 6, 5, 3, 4, 2, 3, 1, 2},
+      {"110110010110100", {3, 4, 5, 3, 6, 7, 3, 6, 5, 3, 4, 2, 3, 1, 2},
        {1, 1, 0, 1, 1, 0, 0, 1, 0, 1, 1, 0, 1, 0, 0}},
   };
   for (const auto& c : cases) {

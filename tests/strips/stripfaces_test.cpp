@@ -1,8 +1,7 @@
-#include "strips/stripfaces.h"
-
 #include <gtest/gtest.h>
 
 #include "stripcases.h"
+#include "strips/stripfaces.h"
 
 TEST(StripFaces, BuildsTheWalkAndTheStripOfAWalk) {
   struct Case {

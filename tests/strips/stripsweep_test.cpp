@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "catalogue/catalogue.h"
+#include "support/programtest.h"
 #include "strips/normalisation.h"
 #include "strips/stripfaces.h"
-#include "support/programtest.h"
 
 namespace {
 
@@ -19,8 +19,7 @@ Pair pairOf(int a, int b) { return {std::min(a, b), std::max(a, b)}; }
 // triangles), read forwards or backwards, from either side.
 MapCode largestReading(const StripFaces& s, int n) {
   int around[2 * maxOrder];
-  for (int k = 0; k < 2 * n; ++k)
-    around[k] = k < n ? s.strip[k] : (n % 2 == 1 ? 1 - s.strip[k - n] : s.strip[k - n]);
+  for (int k = 0; k < 2 * n; ++k) around[k] = k < n ? s.strip[k] : (n % 2 == 1 ? 1 - s.strip[k - n] : s.strip[k - n]);
   MapCode best = 0;
   for (int t = 0; t < n; ++t) {
     MapCode forward = 0, backward = 0;
@@ -77,8 +76,7 @@ TEST_F(StripSweepTest, EveryCataloguedMapGivesAConsistentStrip) {
       ASSERT_TRUE(first.state == 0 && first.shift == 0) << index;
     }
     std::set<Pair> normalisedPairs;
-    for (int i = 0; i < n; ++i)
-      normalisedPairs.insert(pairOf(once.upperFaces[i], once.lowerFaces[i]));
+    for (int i = 0; i < n; ++i) normalisedPairs.insert(pairOf(once.upperFaces[i], once.lowerFaces[i]));
     ASSERT_EQ(normalisedPairs, stripPairs) << index;
 
     StripFaces twice = once;
