@@ -75,7 +75,7 @@ void logBeyondTableLimit(const std::string& what, int n) {
   }
 }
 
-void logMapLine(int index) {
+void logMatch(int index) {
   logLine("%s: %llo", mapIdentity(index).c_str(), static_cast<unsigned long long>(mapTable[index]));
 }
 
@@ -215,7 +215,7 @@ void findStrip(const FindQuery& query) {
   }
   if (matches.size() > 1) {
     logLine("%d maps match %s:", static_cast<int>(matches.size()), shortened(query.text).c_str());
-    for (const int index : matches) logMapLine(index);
+    for (const int index : matches) logMatch(index);
   }
   showFound(matches.front());
 }
