@@ -3,6 +3,7 @@
 MapCode mapTable[mapTableSize];
 int orderLast[maxOrder + 1];
 int catalogueReady = 0;
+int orderTypes[maxOrder + 1];
 
 int orderOfIndex(int i) {
   int n = firstOrder;

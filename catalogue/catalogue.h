@@ -14,6 +14,9 @@ extern MapCode mapTable[mapTableSize];
 extern int orderLast[maxOrder + 1];
 // Set once a Generate has finished.
 extern int catalogueReady;
+// How many maps Generate counted in order n, those past the table limit
+// included; 0 for an order no Generate has counted to its end.
+extern int orderTypes[maxOrder + 1];
 
 // The order of catalogue index i: the smallest n >= 3 with orderLast[n] >= i.
 int orderOfIndex(int i);

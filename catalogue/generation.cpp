@@ -81,6 +81,7 @@ bool generateOrder(Run& run, int n) {
   if (run.file) run.file->write("Order %d\n", n);
 
   int typesInOrder = 0;
+  orderTypes[n] = 0;
   orderLast[n] = orderLast[n - 1];
   const int bits = 3 * n - 6;
   const int firstParent = orderLast[n - 2] + 1;
@@ -115,6 +116,7 @@ bool generateOrder(Run& run, int n) {
   };
   run.scan(n, firstParent, orderLast[n - 1], keep, progress);
   if (!going) return false;
+  orderTypes[n] = typesInOrder;
   logLine("%d types.", typesInOrder);
   return true;
 }
@@ -144,6 +146,7 @@ void generateMapsWith(const ScanMaker& makeScan) {
   mapTable[1] = 0;
   orderLast[2] = 0;
   orderLast[3] = 1;
+  orderTypes[3] = 1;
   logLine("Starting:");
   const std::string fileName = fparameters->tfile.text();
   if (listToFile) run.file.emplace(fileName);

@@ -11,6 +11,7 @@ Tfmain::Tfmain()
   menu1.items = {
       {"Parameters1", "Parameters", {}},
       {"Messages1", "Messages", {}},
+      {"Findmap1", "Find map...", {}, "Ctrl+F"},
       {"Exit1", "Exit", {}},
   };
   setPopupMenu(menu1);

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "platform/canvas.h"
 #include "platform/control.h"
@@ -23,8 +24,8 @@ using ShiftState = unsigned;
 // with `attachCanvas`; until then there is nothing to draw on.
 class PaintBox : public Control {
  public:
-  PaintBox(std::string name, Bounds bounds) : Control(std::move(name), bounds),
-        width_(bounds.width), height_(bounds.height) {}
+  PaintBox(std::string name, Bounds bounds)
+      : Control(std::move(name), bounds), width_(bounds.width), height_(bounds.height) {}
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -38,12 +39,23 @@ class PaintBox : public Control {
 
   std::function<void()> onPaint;
   std::function<void(MouseButton, ShiftState, int x, int y)> onMouseDown;
+  // The second press of a double-click, after its own mouse-down.
+  std::function<void(MouseButton, ShiftState, int x, int y)> onDoubleClick;
+  // The tip for a pointer resting at x, y, and the area where it holds; an
+  // empty text for none.
+  std::function<std::string(int x, int y, Rect& area)> onHint;
 
   void paint() {
     if (onPaint) onPaint();
   }
   void mouseDown(MouseButton button, ShiftState shift, int x, int y) {
     if (onMouseDown) onMouseDown(button, shift, x, y);
+  }
+  void doubleClick(MouseButton button, ShiftState shift, int x, int y) {
+    if (onDoubleClick) onDoubleClick(button, shift, x, y);
+  }
+  std::string hint(int x, int y, Rect& area) const {
+    return onHint ? onHint(x, y, area) : std::string();
   }
   // The program drew outside a paint event: the view copies the image again.
   void changed() { notify(); }

@@ -2,6 +2,8 @@
 
 #include "platform/keys.h"
 #include "shell/program.h"
+#include "viewer/findmap.h"
+#include "viewer/maphint.h"
 #include "viewer/navigation.h"
 #include "viewer/viewmaps.h"
 
@@ -25,8 +27,16 @@ void canvas1MouseDown(platform::MouseButton, platform::ShiftState shift, int x, 
   selectMapAt(shift, x, y);
 }
 
+// For touchpads and mice without a middle button.
+void canvas1DblClick(platform::MouseButton button, platform::ShiftState, int x, int y) {
+  if (button == platform::MouseButton::Left) openMapAt(x, y);
+}
+
+std::string canvas1Hint(int x, int y, platform::Rect& area) { return mapHintAt(x, y, area); }
+
 void Parameters1Click() { menuCommand(menuParameters); }
 void Messages1Click() { menuCommand(menuMessages); }
+void Findmap1Click() { findMap(); }
 void Exit1Click() { menuCommand(menuExit); }
 
 }  // namespace
@@ -37,9 +47,12 @@ void connectMainWindow(Tfmain& form) {
   form.onKeyDown = FormKeyDown;
   form.canvas1.onPaint = canvas1Paint;
   form.canvas1.onMouseDown = canvas1MouseDown;
+  form.canvas1.onDoubleClick = canvas1DblClick;
+  form.canvas1.onHint = canvas1Hint;
   for (platform::MenuItem& item : form.menu1.items) {
     if (item.name == "Parameters1") item.onClick = Parameters1Click;
     if (item.name == "Messages1") item.onClick = Messages1Click;
+    if (item.name == "Findmap1") item.onClick = Findmap1Click;
     if (item.name == "Exit1") item.onClick = Exit1Click;
   }
 }

@@ -18,6 +18,7 @@
 #include "platform/button.h"
 #include "platform/checkbox.h"
 #include "platform/edit.h"
+#include "platform/inputquery.h"
 #include "platform/keys.h"
 #include "platform/qt/imagecanvas.h"
 #include "platform/radiogroup.h"
@@ -76,6 +77,14 @@ ReplayScript::ReplayScript(platform::qt::ImageCanvas& canvas, std::ostream& out,
     nextFont_.reset();
     return true;
   };
+  // Find map's dialog answers with the text of the `find` line that chose it.
+  platform::inputQueryRunner() = [this](const std::string&, const std::string&,
+                                        std::string& value) {
+    if (!nextFind_) return false;
+    value = *nextFind_;
+    nextFind_.reset();
+    return true;
+  };
 }
 
 int ReplayScript::run(std::istream& script) {
@@ -120,6 +129,10 @@ ReplayScript::Outcome ReplayScript::perform(const std::string& verb, const std::
     ok = key(rest);
   } else if (verb == "mouse") {
     ok = mouse(rest);
+  } else if (verb == "find") {
+    ok = find(rest);
+  } else if (verb == "hint") {
+    ok = hint(rest);
   } else if (verb == "menu") {
     handle([&] { ok = fmain->menu1.choose(rest); });
     if (ok && platform::application().terminated()) return Outcome::Stop;
@@ -221,12 +234,21 @@ bool ReplayScript::key(const std::string& name) {
   return true;
 }
 
-// BUTTONS X Y, BUTTONS being left, middle, right or a + joined set of those held.
+// BUTTONS X Y, BUTTONS being left, middle, right or a + joined set of those
+// held; or double X Y, a left double-click: a mouse-down, then the second
+// press's mouse-down and double-click.
 bool ReplayScript::mouse(const std::string& args) {
   const std::vector<std::string> w = words(args);
   int x = 0;
   int y = 0;
   if (w.size() != 3 || !parseInt(w[1], x) || !parseInt(w[2], y)) return false;
+  if (w[0] == "double") {
+    using platform::MouseButton;
+    handle([=] { fmain->canvas1.mouseDown(MouseButton::Left, platform::ssLeft, x, y); });
+    handle([=] { fmain->canvas1.mouseDown(MouseButton::Left, platform::ssLeft, x, y); });
+    handle([=] { fmain->canvas1.doubleClick(MouseButton::Left, platform::ssLeft, x, y); });
+    return true;
+  }
   platform::ShiftState shift = 0;
   std::optional<platform::MouseButton> first;
   std::istringstream buttons(w[0]);
@@ -249,6 +271,30 @@ bool ReplayScript::mouse(const std::string& args) {
   if (!first) return false;
   const platform::MouseButton button = *first;
   handle([=] { fmain->canvas1.mouseDown(button, shift, x, y); });
+  return true;
+}
+
+// Chooses Find map... from the menu; its dialog answers TEXT.
+bool ReplayScript::find(const std::string& text) {
+  nextFind_ = text;
+  bool chosen = false;
+  handle([&] { chosen = fmain->menu1.choose("Findmap1"); });
+  nextFind_.reset();
+  return chosen;
+}
+
+// X Y: prints the tip the paint box shows for a pointer resting there, an
+// empty line for none.
+bool ReplayScript::hint(const std::string& args) {
+  const std::vector<std::string> w = words(args);
+  int x = 0;
+  int y = 0;
+  if (w.size() != 2 || !parseInt(w[0], x) || !parseInt(w[1], y)) return false;
+  std::string text;
+  platform::Rect area;
+  handle([&] { text = fmain->canvas1.hint(x, y, area); });
+  out_ << text << '\n';
+  out_.flush();
   return true;
 }
 

@@ -28,6 +28,8 @@ class ReplayScript {
   bool font(const std::string& args);
   bool key(const std::string& name);
   bool mouse(const std::string& args);
+  bool find(const std::string& text);
+  bool hint(const std::string& args);
   bool size(const std::string& args);
   bool saveCanvas(const std::string& file);
   bool saveMessages(const std::string& file);
@@ -37,4 +39,5 @@ class ReplayScript {
   std::ostream& out_;
   std::ostream& err_;
   std::optional<platform::Font> nextFont_;
+  std::optional<std::string> nextFind_;
 };

@@ -65,6 +65,10 @@ void viewKey(char ch) {
 
 void selectMapAt(platform::ShiftState shift, int x, int y) {
   if ((shift & platform::ssMiddle) == 0) return;
+  openMapAt(x, y);
+}
+
+void openMapAt(int x, int y) {
   // Before any grid has been laid out (or when its cells have no size) a
   // position cannot be turned into a map.
   if (cellWidth <= 0 || cellHeight <= 0) return;

@@ -10,3 +10,7 @@ void viewKey(char ch);
 // A mouse-down on the paint box: a middle click opens the map under it alone,
 // with its face numbers.
 void selectMapAt(platform::ShiftState shift, int x, int y);
+
+// Opens the map under x, y alone with its face numbers, as a middle click
+// does; a left double-click does it where there is no middle button.
+void openMapAt(int x, int y);

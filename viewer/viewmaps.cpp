@@ -1,5 +1,6 @@
 #include "viewer/viewmaps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -15,6 +16,7 @@ int cellWidth = 0;
 int cellHeight = 0;
 int cellMargin = 0;
 int firstViewIndex = 0;
+ShownGrid shownGrid;
 
 namespace {
 
@@ -87,6 +89,11 @@ void viewMaps() {
   if (show != showStripLists && canvas != nullptr) {
     canvas->brush.color = platform::clWhite;
     canvas->fillRect({0, 0, width, height});
+  }
+  if (show != showStripLists) {
+    const int last = std::min(firstViewIndex + number - 1, orderLast[order]);
+    shownGrid = {gridSide,       cellWidth, cellHeight, cellMargin,
+                 firstViewIndex, last,      show,       fparameters->snorm.checked()};
   }
 
   int drawn = 0;

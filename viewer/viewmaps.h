@@ -7,6 +7,22 @@ extern int cellHeight;
 extern int cellMargin;
 extern int firstViewIndex;
 
+// The grid the paint box's picture shows, which Strip lists leave as it was:
+// what a pointer resting on it points at. show is the Show item it was drawn
+// with, normalised whether its strips were; its cells hold the maps with
+// catalogue indices first to last.
+struct ShownGrid {
+  int side = 0;
+  int cellWidth = 0;
+  int cellHeight = 0;
+  int margin = 0;
+  int first = 0;
+  int last = 0;
+  int show = 0;
+  bool normalised = false;
+};
+extern ShownGrid shownGrid;
+
 // How many maps of order n the catalogue holds; 0 for an order outside 3..21.
 int viewedOrderCount(int n);
 

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QToolTip>
 
 #include "platform/application.h"
 #include "platform/qt/busymode.h"
@@ -17,6 +18,10 @@ PaintBoxWidget::PaintBoxWidget(PaintBox& box, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Keys belong to the window the box sits on.
   setFocusPolicy(Qt::NoFocus);
+  // Its tips say which map is where; they help most just after View was
+  // pressed in the Parameters window, while this window is not the active
+  // one. Qt asks the window whether to show tips then.
+  if (parent != nullptr) parent->window()->setAttribute(Qt::WA_AlwaysShowToolTips);
   canvas_.onDrawn = [this] { programDrew(); };
   box_.viewChanged = [this] { programDrew(); };
   box_.attachCanvas(&canvas_);
@@ -93,6 +98,57 @@ void PaintBoxWidget::mousePressEvent(QMouseEvent* event) {
   application().handle([&] { box_.mouseDown(button, shift, at.x(), at.y()); });
   // A right click goes on to open the window's popup menu.
   event->setAccepted(button != MouseButton::Right);
+}
+
+}  // namespace platform::qt
+
+namespace platform::qt {
+
+void PaintBoxWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The second press is a mouse-down of its own, as every press is.
+  mousePressEvent(event);
+  const bool menu = !event->isAccepted();
+  MouseButton button;
+  switch (event->button()) {
+    case Qt::LeftButton:
+      button = MouseButton::Left;
+      break;
+    case Qt::MiddleButton:
+      button = MouseButton::Middle;
+      break;
+    case Qt::RightButton:
+      button = MouseButton::Right;
+      break;
+    default:
+      return;
+  }
+  const ShiftState shift = shiftStateOf(event->modifiers(), event->buttons());
+  const QPoint at = event->position().toPoint();
+  application().handle([&] { box_.doubleClick(button, shift, at.x(), at.y()); });
+  event->setAccepted(!menu);
+}
+
+bool PaintBoxWidget::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  showHint(help->pos(), help->globalPos());
+  return true;
+}
+
+void PaintBoxWidget::showHint(const QPoint& at, const QPoint& globalAt) {
+  // While a command runs the catalogue may be half made: no tips.
+  Rect area;
+  std::string text;
+  if (!application().busy()) {
+    application().handle([&] { text = box_.hint(at.x(), at.y(), area); });
+  }
+  if (text.empty()) {
+    QToolTip::hideText();
+    return;
+  }
+  // The tip goes when the pointer leaves the area it speaks of.
+  const QRect inside(QPoint(area.left, area.top), QPoint(area.right - 1, area.bottom - 1));
+  QToolTip::showText(globalAt, QString::fromStdString(text), this, inside);
 }
 
 }  // namespace platform::qt

@@ -27,9 +27,12 @@ class PaintBoxWidget : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   void programDrew();
+  void showHint(const QPoint& at, const QPoint& globalAt);
 
   PaintBox& box_;
   ImageCanvas canvas_;

@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "catalogue/canonicalcode.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/maplocation.h"
 #include "forms/quorvane3.h"
 #include "support/programtest.h"
+#include "viewer/findmap.h"
 
 namespace {
 
@@ -18,6 +22,19 @@ const int typesPerOrder[] = {1,   1,    1,    3,     4,     12,     27,     82, 
 
 bool contains(const Lines& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// A map of order 20 past the table's last one: an ear on the last map of
+// order 19 whose largest reading is smaller than every stored one.
+MapCode mapPastTheTable() {
+  const MapCode parent = mapTable[orderLast[19]];
+  for (int k = 0; k < codeBits(19); ++k) {
+    if (((parent >> k) & 1) != 0) continue;
+    const MapCode child =
+        ((parent >> (k + 1)) << (k + 4)) | (MapCode{9} << k) | (parent & ((MapCode{1} << k) - 1));
+    if (canonicalCode(child, codeBits(20)) < mapTable[lastSlot]) return child;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -33,6 +50,16 @@ TEST_F(FullCatalogue, CountsEveryOrderUpTo19) {
   }
   EXPECT_EQ(orderLast[19], 4800655);
   for (const auto& line : lines) EXPECT_EQ(line.find("Table limit"), std::string::npos);
+
+  // Maps of order 19 from readings turned and turned round.
+  const int bits = codeBits(19);
+  for (int index = orderLast[18] + 1; index <= orderLast[19]; index += 9973) {
+    const int s = index % bits;
+    MapCode reading = ((mapTable[index] >> s) | (mapTable[index] << (bits - s))) &
+                      ((MapCode{1} << bits) - 1);
+    if (index % 2 == 0) reading = reverseBits(reading, bits - 1);
+    EXPECT_EQ(locateCode(reading, bits).index, index);
+  }
 }
 
 TEST_F(FullCatalogue, StopsAtTheTableLimitWhenAborting) {
@@ -46,6 +73,22 @@ TEST_F(FullCatalogue, StopsAtTheTableLimitWhenAborting) {
   EXPECT_EQ(orderLast[20], 5800654);
   EXPECT_EQ(catalogueReady, 1);
   const MapCode lastStored = mapTable[lastSlot];
+
+  // Past the table's last map, order 20 goes on uncounted.
+  const MapCode past = mapPastTheTable();
+  ASSERT_NE(past, 0u);
+  EXPECT_EQ(locateCode(past, 0).outcome, MapLookup::beyondTableLimit);
+  EXPECT_EQ(locateNumber(20, 999999).index, lastSlot);
+  EXPECT_EQ(locateNumber(20, 1000000).outcome, MapLookup::beyondTableLimit);
+  EXPECT_EQ(locateNumber(20, 99999999).outcome, MapLookup::beyondTableLimit);
+  char pastText[32];
+  std::snprintf(pastText, sizeof pastText, "%llo", static_cast<unsigned long long>(past));
+  std::size_t mark = messageCount();
+  run([&] { findMapText(pastText); });
+  EXPECT_EQ(messages(mark), Lines{std::string("Not found: ") + pastText +
+                                  " lies beyond the table limit: the table holds the first 999999 "
+                                  "maps of order 20 (Generate with Abort at limit off counts them "
+                                  "all)."});
 
   // Counting on past the limit stores nothing more and changes no stored map.
   fparameters->sabort.setChecked(false);
@@ -61,4 +104,17 @@ TEST_F(FullCatalogue, StopsAtTheTableLimitWhenAborting) {
   EXPECT_EQ(fparameters->tomax.text(), "20");
   EXPECT_EQ(orderLast[20], 5800654);
   EXPECT_EQ(mapTable[lastSlot], lastStored);
+
+  // Counted, the order's maps have an end.
+  EXPECT_EQ(orderTypes[20], 11944614);
+  EXPECT_EQ(locateNumber(20, 11944614).outcome, MapLookup::beyondTableLimit);
+  EXPECT_EQ(locateNumber(20, 11944615).outcome, MapLookup::outOfRange);
+  mark = messageCount();
+  run([&] { findMapText(pastText); });
+  run([] { findMapText("20/11944615"); });
+  EXPECT_EQ(messages(mark),
+            (Lines{std::string("Not found: ") + pastText +
+                       " lies beyond the table limit: the table holds the first 999999 of the "
+                       "11944614 maps of order 20.",
+                   "Not found: 20/11944615: order 20 has 11944614 maps, numbered from 1."}));
 }

@@ -98,3 +98,35 @@ TEST(Replay, RefusesADrawingSurfaceTooLargeAndKeepsTheOldOne) {
   EXPECT_EQ(run.out, "Quorvane\n");
   EXPECT_EQ(QImage(QString::fromStdString(run.folder + "/canvas.png")).size(), QSize(300, 200));
 }
+
+TEST(Replay, FindsAMapShowsItsTipAndOpensItWithADoubleClick) {
+  const ReplayRun run = runReplay(
+      "set tomax 9\nclick Generate\n"
+      "find 0123b\nfind 001010011\nprint caption\nprint torder\nprint tview\nprint tnumber\n"
+      "find 11101 12342 34551\nfind 9/30\n"
+      "set torder 9\nset tview 1\nset tnumber 25\nclick View\nhint 250 170\nhint 2000 10\n"
+      "mouse double 250 170\nprint tview\nprint sfaces\n"
+      "save-messages @OUT@/messages.txt\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "#3 (n=5 #1): 624\n5\n1\n1\n"
+            "#29 (n=9 #7): 7516324\n\n"
+            "7\non\n");
+  const std::string messages = readFile(run.folder + "/messages.txt");
+  EXPECT_NE(messages.find("27 types.\n"
+                          "Not found: \"0123b\": a code's bits are zeros and ones.\n"
+                          "Found: #3 (n=5 #1)\n"
+                          "Read 001010011 as a code's bits; 001010011s reads it as strip digits.\n"
+                          "Found: #3 (n=5 #1)\n"
+                          "Not found: 9/30: order 9 has 27 maps, numbered from 1.\n"),
+            std::string::npos)
+      << messages;
+  EXPECT_NE(messages.find("Selected: #7\n"), std::string::npos);
+}
+
+TEST(Replay, FindWithoutAnAnswerAndBadVerbs) {
+  const ReplayRun run = runReplay("find\nprint tview\nhint 5\n");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "1\n");
+  EXPECT_NE(run.err.find("line 3"), std::string::npos) << run.err;
+}

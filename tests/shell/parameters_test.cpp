@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -102,10 +103,15 @@ TEST_F(Parameters, BannerIsWrittenOnceAndShowsTheSideWindows) {
 
 TEST_F(Parameters, MenuShowsWindowsAndExits) {
   EXPECT_EQ(fmain->popupMenu(), &fmain->menu1);
-  ASSERT_EQ(fmain->menu1.items.size(), 3u);
-  EXPECT_EQ(fmain->menu1.items[0].caption, "Parameters");
-  EXPECT_EQ(fmain->menu1.items[1].caption, "Messages");
-  EXPECT_EQ(fmain->menu1.items[2].caption, "Exit");
+  const auto& items = fmain->menu1.items;
+  ASSERT_GE(items.size(), 4u);
+  EXPECT_EQ(items[0].caption, "Parameters");
+  EXPECT_EQ(items[1].caption, "Messages");
+  EXPECT_EQ(items.back().caption, "Exit");
+  const auto find = std::find_if(items.begin(), items.end(),
+                                 [](const auto& item) { return item.caption == "Find map..."; });
+  ASSERT_NE(find, items.end());
+  EXPECT_EQ(find->shortcut, "Ctrl+F");
 
   fmessages->hide();
   fmain->menu1.choose("Messages");

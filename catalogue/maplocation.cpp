@@ -1,0 +1,81 @@
+#include "catalogue/maplocation.h"
+
+#include <algorithm>
+#include <bit>
+#include <functional>
+
+#include "catalogue/canonicalcode.h"
+#include "catalogue/catalogue.h"
+
+namespace {
+
+bool generated(int n) { return catalogueReady != 0 && orderCount(n) > 0; }
+
+// Order 20 is the one the table fills up in: its stored maps end at the last slot.
+bool cutAtTableLimit(int n) { return generated(n) && orderLast[n] == lastSlot; }
+
+MapLocation at(MapLookup outcome, int order, int index = 0) { return {outcome, index, order}; }
+
+}  // namespace
+
+int orderOfCodeShape(int bits, int ones) {
+  // A code of order n has 3n-6 bits of which 2n-6 are ones.
+  if (bits % 3 != 0 || ones % 2 != 0) return 0;
+  const int n = (bits + 6) / 3;
+  if (n < firstOrder || n > maxOrder || ones != 2 * n - 6) return 0;
+  return n;
+}
+
+int storedIndexOf(MapCode canonical, int n) {
+  if (n < firstOrder || n > maxOrder || orderCount(n) <= 0) return 0;
+  const MapCode* first = mapTable + orderLast[n - 1] + 1;
+  const MapCode* last = mapTable + orderLast[n] + 1;
+  const MapCode* at = std::lower_bound(first, last, canonical, std::greater<MapCode>());
+  if (at == last || *at != canonical) return 0;
+  return static_cast<int>(at - mapTable);
+}
+
+MapLocation locateIndex(long long i) {
+  if (i < 1) return at(MapLookup::outOfRange, 0);
+  if (i > lastSlot) return at(MapLookup::beyondTableLimit, 0);
+  const int index = static_cast<int>(i);
+  const int n = orderOfIndex(index);
+  if (catalogueReady == 0 || orderLast[n] < index) return at(MapLookup::notGenerated, 0);
+  return at(MapLookup::found, n, index);
+}
+
+MapLocation locateNumber(int n, long long number) {
+  if (n < firstOrder || n > maxOrder) return at(MapLookup::outOfRange, 0);
+  if (n == maxOrder) return at(MapLookup::beyondTableLimit, n);
+  if (!generated(n)) return at(MapLookup::notGenerated, n);
+  if (number < 1) return at(MapLookup::outOfRange, n);
+  if (number <= orderCount(n)) {
+    return at(MapLookup::found, n, orderLast[n - 1] + static_cast<int>(number));
+  }
+  // Past the last stored map of a cut order lie the maps Generate only counted.
+  const bool counted = orderTypes[n] > 0;
+  if (cutAtTableLimit(n) && (!counted || number <= orderTypes[n])) {
+    return at(MapLookup::beyondTableLimit, n);
+  }
+  return at(MapLookup::outOfRange, n);
+}
+
+MapLocation locateCode(MapCode code, int bits) {
+  const int ones = std::popcount(code);
+  int n = 0;
+  if (bits == 0) {
+    // Typed in octal: leading zeros are not seen, so the order comes from the
+    // ones and the value must fit the order's bits.
+    if (ones % 2 == 0) n = (ones + 6) / 2;
+    if (n > maxOrder || (n != 0 && code >> codeBits(n) != 0)) n = 0;
+  } else {
+    n = orderOfCodeShape(bits, ones);
+  }
+  if (n == 0 || !isMapWalk(code, n)) return at(MapLookup::notAWalk, 0);
+  if (n == maxOrder) return at(MapLookup::beyondTableLimit, n);
+  if (!generated(n)) return at(MapLookup::notGenerated, n);
+  const int index = storedIndexOf(canonicalCode(code, codeBits(n)), n);
+  if (index != 0) return at(MapLookup::found, n, index);
+  // A walk of a cut order that is not stored comes after its last stored map.
+  return at(cutAtTableLimit(n) ? MapLookup::beyondTableLimit : MapLookup::notAWalk, n);
+}
