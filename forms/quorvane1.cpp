@@ -11,6 +11,7 @@ Tfmain::Tfmain()
   menu1.items = {
       {"Parameters1", "Parameters", {}},
       {"Messages1", "Messages", {}},
+      {"FoldingTemplate1", "Folding template...", {}, "Ctrl+T"},
       {"Exit1", "Exit", {}},
   };
   setPopupMenu(menu1);

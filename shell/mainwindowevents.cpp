@@ -2,6 +2,7 @@
 
 #include "platform/keys.h"
 #include "shell/program.h"
+#include "templates/templatecommand.h"
 #include "viewer/navigation.h"
 #include "viewer/viewmaps.h"
 
@@ -28,6 +29,8 @@ void canvas1MouseDown(platform::MouseButton, platform::ShiftState shift, int x, 
 void Parameters1Click() { menuCommand(menuParameters); }
 void Messages1Click() { menuCommand(menuMessages); }
 void Exit1Click() { menuCommand(menuExit); }
+// On the map shown alone, or else on the first map of the grid.
+void FoldingTemplate1Click() { foldingTemplateCommand(firstViewIndex); }
 
 }  // namespace
 
@@ -41,5 +44,6 @@ void connectMainWindow(Tfmain& form) {
     if (item.name == "Parameters1") item.onClick = Parameters1Click;
     if (item.name == "Messages1") item.onClick = Messages1Click;
     if (item.name == "Exit1") item.onClick = Exit1Click;
+    if (item.name == "FoldingTemplate1") item.onClick = FoldingTemplate1Click;
   }
 }
