@@ -54,11 +54,11 @@ std::string listOfFaces(const std::vector<int>& faces) {
 std::string joiningStep(int pieceCount) {
   const std::string last = pieceLetter(pieceCount - 1);
   if (pieceCount == 2) {
-    return "Join the two pieces, fronts up: glue tab B under the edge marked B. Keep tab A for "
-           "the end.";
+    return "Join the two pieces, fronts up: glue tab B, grey side up, under the edge marked B. "
+           "Keep tab A for the end.";
   }
-  return "Join the pieces in turn, fronts up: glue tab B under the edge marked B, and so on to "
-         "tab " +
+  return "Join the pieces in turn, fronts up: glue tab B, grey side up, under the edge marked B, "
+         "and so on to tab " +
          last + ". Keep tab A for the end.";
 }
 
@@ -77,9 +77,9 @@ std::string hexagonStep(const FoldingTemplate& t, int n) {
   const std::string piles = n == 3 ? "The 9 triangles show" : "The 9 piles left show";
   return format(
       "%s only 1, 2 and 3. Fold together the two pairs whose touching faces show %d; "
-      "the ends of the band then lie on each other. Close the band: glue tab A onto the "
-      "face %d of the triangle marked A. The hexagon shows %d on one side and %d on the "
-      "other; flex it to find all %d faces.",
+      "the ends of the band then lie on each other. Close the band: glue the grey side of tab A "
+      "onto face %d of the other triangle marked A. The hexagon shows %d on one side and %d on "
+      "the other; flex it to find all %d faces.",
       piles.c_str(), h.hidden, t.tabCovers(0), h.top, h.bottom, n);
 }
 

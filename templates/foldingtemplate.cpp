@@ -29,6 +29,22 @@ const std::vector<std::vector<int>>& preferredAngles() {
   return sets;
 }
 
+// The angle, or the same turned half a turn further, whichever puts the
+// piece's start first as one reads: at the top of a tall piece, at the left
+// of a wide one.
+int readingTurn(const BandLayout& layout, const TemplatePiece& piece, int angle,
+                const PieceExtents& extents) {
+  const double a = pieceAngle(angle);
+  const auto turned = [&](StripPoint p) {
+    return StripPoint{p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a)};
+  };
+  const StripPoint start = turned(layout.centre[piece.first]);
+  const StripPoint end = turned(layout.centre[piece.last]);
+  const Extent e = extents.at(angle);
+  const bool backwards = e.height() > e.width() ? start.y < end.y : start.x > end.x;
+  return backwards ? angle + pieceAngleCount : angle;
+}
+
 void placePieces(FoldingTemplate& t, const std::vector<TemplatePiece>& pieces) {
   const PackPages pages{t.paper().widthMm - 2 * pageMarginMm, t.paper().heightMm - 2 * pageMarginMm,
                         t.recipeHeightMm, pieceGapMm};
@@ -71,7 +87,7 @@ void placePieces(FoldingTemplate& t, const std::vector<TemplatePiece>& pieces) {
   }
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const PackPlace& place = best[i];
-    const int angle = bestAngles[i][place.size];
+    const int angle = readingTurn(t.layout, pieces[i], bestAngles[i][place.size], extents[i]);
     t.pieces.push_back({pieces[i], static_cast<int>(i), place.page, angle, pageMarginMm + place.x,
                         pageMarginMm + place.y, extents[i].at(angle)});
   }

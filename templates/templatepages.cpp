@@ -154,7 +154,7 @@ class SideDrawer {
   // A letter inside triangle k by one of its edges.
   void edgeLetter(const PlacedPiece& placed, int k, int edge, const std::string& letter) {
     const double side = t_.options.sideMm;
-    const platform::TextStyle style{std::max(0.08 * side, 1.2), letterColor, true,
+    const platform::TextStyle style{std::clamp(0.08 * side, 1.2, 6.0), letterColor, true,
                                     platform::TextAnchor::Middle};
     const double capHeight = style.sizeMm * digitHeightEm;
     const double fromEdge = std::max(0.06 * side, capHeight / 2 + 0.2);

@@ -30,6 +30,12 @@ PieceExtents::PieceExtents() {
   for (Extent& e : extents_) e = {inf, -inf, inf, -inf};
 }
 
+Extent PieceExtents::at(int turn) const {
+  if (turn < pieceAngleCount) return extents_[turn];
+  const Extent& e = extents_[turn - pieceAngleCount];
+  return {-e.maxX, -e.minX, -e.maxY, -e.minY};
+}
+
 void PieceExtents::add(StripPoint p) {
   const Direction* d = directions();
   for (int i = 0; i < pieceAngleCount; ++i) {

@@ -29,7 +29,7 @@ struct PieceLimits {
 // lattice's own directions (every 30) are among them. Turning by half a turn
 // more gives the same size, so these are all there are to try.
 constexpr int pieceAngleCount = 12;
-double pieceAngle(int i);  // in radians, counter-clockwise
+double pieceAngle(int i);  // in radians, counter-clockwise; also for the turns past half a turn
 
 // The box round a piece turned by one of the piece angles, in strip units.
 struct Extent {
@@ -38,12 +38,16 @@ struct Extent {
   double height() const { return maxY - minY; }
 };
 
+// The piece angles and the same turned half a turn further (12 to 23).
+constexpr int pieceTurnCount = 2 * pieceAngleCount;
+
 // The boxes round a set of points at every piece angle, grown point by point.
 class PieceExtents {
  public:
   PieceExtents();
   void add(StripPoint p);
-  const Extent& at(int angle) const { return extents_[angle]; }
+  // The box at any of the piece turns.
+  Extent at(int turn) const;
   // True when at some angle the box, scaled to millimetres, fits width by height.
   bool fits(double scale, double width, double height) const;
 
