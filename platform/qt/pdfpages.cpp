@@ -82,6 +82,11 @@ void PdfPages::text(PagePoint at, const std::string& text, const TextStyle& styl
   QFont font("DejaVu Sans");
   font.setPixelSize(std::max(1, static_cast<int>(std::lround(style.sizeMm * dotsPerMm_))));
   font.setBold(style.bold);
+  // Any letter spacing keeps Qt from joining letters into ligatures, which
+  // would read back as other characters ("fl" as one) when the text is
+  // searched or copied. The spacing is the least Qt keeps: a 64th of a
+  // device pixel, far below what shows.
+  font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 64);
   const QString line = QString::fromStdString(text);
   QPointF origin = toDevice(at);
   const double width = QFontMetricsF(font, writer_.get()).horizontalAdvance(line);

@@ -9,7 +9,8 @@ namespace {
 // The recipe as one text, its lines joined with blanks.
 std::string recipeText(const FoldingTemplate& t) {
   std::string text;
-  for (const RecipeLine& line : t.recipe) text += (line.label.empty() ? "" : line.label + " ") + line.text + " ";
+  for (const RecipeLine& line : t.recipe)
+    text += (line.label.empty() ? "" : line.label + " ") + line.text + " ";
   return text;
 }
 
@@ -27,16 +28,19 @@ void expectIn(const std::string& text, const std::string& part) {
 }  // namespace
 
 TEST(FoldingRecipe, TheTrihexaflexagonFoldsIntoItsHexagonAtOnce) {
-  const FoldingTemplate t = makeFoldingTemplate(templateMapOf(cataloguedMap("#1 (n=3 #1)"), false), {});
+  const FoldingTemplate t =
+      makeFoldingTemplate(templateMapOf(cataloguedMap("#1 (n=3 #1)"), false), {});
   ASSERT_EQ(t.recipe[0].kind, RecipeLine::Title);
   EXPECT_EQ(t.recipe[0].text, "Hexaflexagon #1 (n=3 #1): 0");
   const std::string text = recipeText(t);
   expectIn(text, "Strip 101; 9 triangles in 1 piece; side 40 mm on A4 paper.");
   expectIn(text, "this bar must measure 50 mm");
-  expectIn(text, "3. The 9 triangles show only 1, 2 and 3. Fold together the two pairs whose "
-                 "touching faces show 1;");
+  expectIn(text,
+           "3. The 9 triangles show only 1, 2 and 3. Fold together the two pairs whose "
+           "touching faces show 1;");
   expectIn(text, "glue the grey side of tab A onto face 1 of the other triangle marked A");
-  expectIn(text, "The hexagon shows 2 on one side and 3 on the other; flex it to find all 3 faces.");
+  expectIn(text,
+           "The hexagon shows 2 on one side and 3 on the other; flex it to find all 3 faces.");
   EXPECT_EQ(text.find("Join"), std::string::npos);
   EXPECT_EQ(text.find("Fold away"), std::string::npos);
 }
@@ -45,7 +49,8 @@ TEST(FoldingRecipe, TheTrihexaflexagonFoldsIntoItsHexagonAtOnce) {
 // on, so that no pair lies across the glue joint, and the closing tab goes on
 // a face that is folded away by then.
 TEST(FoldingRecipe, ANormalisedStripFoldsFromItsOwnCut) {
-  const FoldingTemplate t = makeFoldingTemplate(templateMapOf(cataloguedMap("#10 (n=7 #4)"), true), {30, 1});
+  const FoldingTemplate t =
+      makeFoldingTemplate(templateMapOf(cataloguedMap("#10 (n=7 #4)"), true), {30, 1});
   EXPECT_EQ(t.recipe[0].text, "Hexaflexagon #10 (n=7 #4): 66264");
   EXPECT_EQ(t.plan.band.cut, 1);
   const std::string text = recipeText(t);

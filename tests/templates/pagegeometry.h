@@ -40,7 +40,8 @@ inline bool overlap(const std::vector<platform::PagePoint>& a,
       const double nx = q.y - p.y;
       const double ny = p.x - q.x;
       const double length = std::hypot(nx, ny);
-      const auto project = [&](const std::vector<platform::PagePoint>& s, double& low, double& high) {
+      const auto project = [&](const std::vector<platform::PagePoint>& s, double& low,
+                               double& high) {
         low = high = (s[0].x * nx + s[0].y * ny) / length;
         for (const auto& c : s) {
           const double v = (c.x * nx + c.y * ny) / length;

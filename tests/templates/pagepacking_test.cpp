@@ -14,12 +14,12 @@ PackItem item(double width, double height) { return {{{width, height}}}; }
 
 TEST(PagePacking, FillsAPageBeforeTakingAnother) {
   int pages = 0;
-  const std::vector<PackPlace> places =
-      packPages({item(90, 130), item(90, 130), item(90, 130), item(90, 130), item(90, 130)}, a4,
-                pages);
+  const std::vector<PackPlace> places = packPages(
+      {item(90, 130), item(90, 130), item(90, 130), item(90, 130), item(90, 130)}, a4, pages);
   EXPECT_EQ(pages, 2);
-  EXPECT_EQ(std::count_if(places.begin(), places.end(), [](const PackPlace& p) { return p.page == 0; }),
-            4);
+  EXPECT_EQ(
+      std::count_if(places.begin(), places.end(), [](const PackPlace& p) { return p.page == 0; }),
+      4);
 }
 
 TEST(PagePacking, TurnsAnItemThatOnlyFitsTurned) {
@@ -32,7 +32,8 @@ TEST(PagePacking, TurnsAnItemThatOnlyFitsTurned) {
 TEST(PagePacking, KeepsTheTopOfTheFirstPageFree) {
   int pages = 0;
   const PackPages withRecipe{190, 277, 60, 4};
-  const std::vector<PackPlace> places = packPages({item(100, 100), item(150, 250)}, withRecipe, pages);
+  const std::vector<PackPlace> places =
+      packPages({item(100, 100), item(150, 250)}, withRecipe, pages);
   EXPECT_EQ(pages, 2);
   EXPECT_EQ(places[0].page, 0);
   EXPECT_GE(places[0].y, 60);
@@ -74,8 +75,9 @@ TEST(PagePacking, PlacesNeverOverlap) {
         const PackPlace& q = places[j];
         const PackSize& t = items[j].sizes[q.size];
         if (q.page != p.page) continue;
-        const bool apart = p.x + s.width + a4.gap <= q.x + 1e-9 || q.x + t.width + a4.gap <= p.x + 1e-9 ||
-                           p.y + s.height + a4.gap <= q.y + 1e-9 || q.y + t.height + a4.gap <= p.y + 1e-9;
+        const bool apart =
+            p.x + s.width + a4.gap <= q.x + 1e-9 || q.x + t.width + a4.gap <= p.x + 1e-9 ||
+            p.y + s.height + a4.gap <= q.y + 1e-9 || q.y + t.height + a4.gap <= p.y + 1e-9;
         ASSERT_TRUE(apart) << "round " << round << ": items " << i << " and " << j;
       }
     }

@@ -28,7 +28,8 @@ StripFaces completeOf(const TemplateMap& map) {
 }
 
 bool isLetter(const std::string& text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
 class TemplateCheck {
