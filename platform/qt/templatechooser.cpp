@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -20,6 +21,14 @@ namespace {
 
 const char* const pdfFilter = "PDF, to print (*.pdf)";
 const char* const svgFilter = "SVG, for cutting machines (*.svg)";
+
+// A name without a folder goes into the user's home folder: a program
+// started from a desktop menu may run in a folder that no one sees or may
+// write to.
+QString inHomeFolder(const QString& name) {
+  if (name.isEmpty() || QFileInfo(name).isAbsolute()) return name;
+  return QDir::home().absoluteFilePath(name);
+}
 
 }  // namespace
 
@@ -49,7 +58,7 @@ TemplateChooser::TemplateChooser(const TemplateDialog& dialog, const TemplateCho
   paperRow->addStretch();
   if (QAbstractButton* button = papers_->button(initial.paper)) button->setChecked(true);
 
-  file_ = new QLineEdit(QString::fromStdString(initial.file), this);
+  file_ = new QLineEdit(inHomeFolder(QString::fromStdString(initial.file)), this);
   file_->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
   auto* browse = new QPushButton("Browse...", this);
   connect(browse, &QPushButton::clicked, this, [this] { this->browse(); });
@@ -57,10 +66,13 @@ TemplateChooser::TemplateChooser(const TemplateDialog& dialog, const TemplateCho
   fileRow->addWidget(file_, 1);
   fileRow->addWidget(browse);
 
+  // A label made for a row of several widgets leads to the one to type in.
+  auto* fileLabel = new QLabel("&File:", this);
+  fileLabel->setBuddy(file_);
   auto* form = new QFormLayout;
   form->addRow("Triangle &side:", side_);
   form->addRow("Paper:", paperRow);
-  form->addRow("&File:", fileRow);
+  form->addRow(fileLabel, fileRow);
   auto* hint = new QLabel(
       "A .pdf file prints front and back pages for double-sided printing; "
       "a .svg file in millimetres suits cutting machines.",
@@ -100,7 +112,7 @@ TemplateChoice TemplateChooser::chosen() const {
   // text that gives it back.
   choice.sideMm = QString::number(side_->value(), 'g', 6).toStdString();
   choice.paper = std::max(0, papers_->checkedId());
-  choice.file = file_->text().trimmed().toStdString();
+  choice.file = inHomeFolder(file_->text().trimmed()).toStdString();
   return choice;
 }
 
