@@ -16,6 +16,7 @@
 #include "forms/quorvane3.h"
 #include "platform/outputfile.h"
 #include "platform/pagesurface.h"
+#include "strips/stripfaces.h"
 #include "templates/foldingtemplate.h"
 #include "templates/templatepages.h"
 
@@ -128,6 +129,12 @@ void writeFoldingTemplate(int index, const platform::TemplateChoice& choice) {
   }
 
   const int n = orderOfIndex(index);
+  // A slot past the orders generated last may hold a code of another order.
+  StripFaces strip;
+  if (!buildStripFaces(mapTable[index], n, strip)) {
+    logLine("Face pair not found!");
+    return;
+  }
   const TemplateMap map{mapIdentity(index), mapTable[index], n, fparameters->snorm.checked()};
   const FoldingTemplate t = makeFoldingTemplate(map, {*side, choice.paper});
   std::string bytes;

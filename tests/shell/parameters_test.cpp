@@ -102,10 +102,12 @@ TEST_F(Parameters, BannerIsWrittenOnceAndShowsTheSideWindows) {
 
 TEST_F(Parameters, MenuShowsWindowsAndExits) {
   EXPECT_EQ(fmain->popupMenu(), &fmain->menu1);
-  ASSERT_EQ(fmain->menu1.items.size(), 3u);
+  ASSERT_EQ(fmain->menu1.items.size(), 4u);
   EXPECT_EQ(fmain->menu1.items[0].caption, "Parameters");
   EXPECT_EQ(fmain->menu1.items[1].caption, "Messages");
-  EXPECT_EQ(fmain->menu1.items[2].caption, "Exit");
+  EXPECT_EQ(fmain->menu1.items[2].caption, "Folding template...");
+  EXPECT_EQ(fmain->menu1.items[2].shortcut, "Ctrl+T");
+  EXPECT_EQ(fmain->menu1.items[3].caption, "Exit");
 
   fmessages->hide();
   fmain->menu1.choose("Messages");

@@ -230,7 +230,8 @@ TEST_F(QtWindowsTest, PopupMenuHasTheFormsItemsAndRunsThem) {
   ASSERT_TRUE(menu);
   QStringList captions;
   for (QAction* a : menu->actions()) captions << a->text();
-  EXPECT_EQ(captions, (QStringList{"Parameters", "Messages", "Exit"}));
+  EXPECT_EQ(captions,
+            (QStringList{"Parameters", "Messages", "Folding template...\tCtrl+T", "Exit"}));
   EXPECT_FALSE(messagesWindow->isVisible());
   menu->actions()[1]->trigger();
   EXPECT_TRUE(fmessages->visible());
@@ -244,7 +245,7 @@ TEST_F(QtWindowsTest, AMenuItemsShortcutIsShownAndChoosesItWithoutTheMenu) {
                             {"Save1", "Save", [&] { ++chosen; }, "Ctrl+S"});
   FormWindow window(*fmain, FormWindow::CloseAction::Hide);
   std::unique_ptr<QMenu> menu = window.createPopupMenu();
-  EXPECT_EQ(menu->actions()[2]->text(), "Save\tCtrl+S");
+  EXPECT_EQ(menu->actions()[menu->actions().size() - 2]->text(), "Save\tCtrl+S");
   window.show();
   QApplication::setActiveWindow(&window);
   QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
