@@ -1,5 +1,6 @@
 #include "templates/foldingrecipe.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <string>
@@ -63,6 +64,12 @@ std::string joiningStep(int pieceCount) {
 }
 
 std::string foldingStep(const FoldingPlan& plan, int n) {
+  if (plan.faceOrder.size() == 1) {
+    return format(
+        "Fold away the number %d: fold together the three pairs of neighbouring triangles whose "
+        "touching faces show it, so that it shows no more. %d triangles become 9 piles.",
+        plan.faceOrder[0], 3 * n);
+  }
   const std::string faces = listOfFaces(plan.faceOrder);
   const std::string order = plan.highestFirst ? "from the highest down" : "in exactly this order";
   return format(

@@ -1,10 +1,9 @@
 #include "templates/templatecommand.h"
 
 #include <cctype>
-#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
@@ -27,16 +26,17 @@ int lastNamedIndex = 0;
 
 bool mapInView(int index) { return catalogueReady != 0 && index >= 1 && index <= lastSlot; }
 
-// The side as typed, blanks around it allowed; nothing when it is not a
-// number within the dialog's range.
+// The side as typed, blanks around it allowed, with a decimal point whatever
+// the user's locale; nothing when it is not a number within the dialog's
+// range.
 std::optional<double> sideOf(const std::string& text, const platform::TemplateDialog& dialog) {
-  const char* start = text.c_str();
-  char* end = nullptr;
-  errno = 0;
-  const double value = std::strtod(start, &end);
-  if (end == start || errno != 0 || !std::isfinite(value)) return std::nullopt;
-  while (std::isspace(static_cast<unsigned char>(*end))) ++end;
-  if (*end != '\0') return std::nullopt;
+  const std::size_t first = text.find_first_not_of(" \t");
+  const std::size_t last = text.find_last_not_of(" \t");
+  if (first == std::string::npos) return std::nullopt;
+  double value = 0;
+  const char* end = text.data() + last + 1;
+  const auto [stop, error] = std::from_chars(text.data() + first, end, value);
+  if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
   if (value < dialog.minSideMm || value > dialog.maxSideMm) return std::nullopt;
   return value;
 }

@@ -18,6 +18,21 @@ constexpr double digitHeightEm = 0.73;
 constexpr platform::Color letterColor = platform::rgb(0x33, 0x33, 0x33);
 constexpr platform::Color footerColor = platform::rgb(0x55, 0x55, 0x55);
 
+// The colour of a tab's glued side.
+constexpr platform::Color glueColor = platform::rgb(0xD9, 0xD9, 0xD9);
+
+// Line styles, by the names vector files group them under: cutting machines
+// tell what to cut from what to crease by them and by their colours.
+const platform::LineStyle& cutLineStyle() {
+  static const platform::LineStyle style{"cut", platform::clBlack, 0.3, 0};
+  return style;
+}
+
+const platform::LineStyle& foldLineStyle() {
+  static const platform::LineStyle style{"fold", platform::rgb(0x00, 0x5A, 0xB5), 0.25, 1.5};
+  return style;
+}
+
 const platform::LineStyle& markLineStyle() {
   static const platform::LineStyle style{"mark", platform::clBlack, 0.2, 0};
   return style;
@@ -222,16 +237,6 @@ class SideDrawer {
 };
 
 }  // namespace
-
-const platform::LineStyle& cutLineStyle() {
-  static const platform::LineStyle style{"cut", platform::clBlack, 0.3, 0};
-  return style;
-}
-
-const platform::LineStyle& foldLineStyle() {
-  static const platform::LineStyle style{"fold", platform::rgb(0x00, 0x5A, 0xB5), 0.25, 1.5};
-  return style;
-}
 
 void drawTemplate(const FoldingTemplate& t, PageSurface& surface) {
   for (int sheet = 0; sheet < t.sheets; ++sheet) {

@@ -9,10 +9,3 @@
 // dashed; marks in the corners line up a front with its back. The recipe
 // heads the first front.
 void drawTemplate(const FoldingTemplate& t, platform::PageSurface& surface);
-
-// Line styles, by the names vector files group them under.
-const platform::LineStyle& cutLineStyle();
-const platform::LineStyle& foldLineStyle();
-
-// The colour of a tab's glued side.
-constexpr platform::Color glueColor = platform::rgb(0xD9, 0xD9, 0xD9);

@@ -38,15 +38,13 @@ struct Extent {
   double height() const { return maxY - minY; }
 };
 
-// The piece angles and the same turned half a turn further (12 to 23).
-constexpr int pieceTurnCount = 2 * pieceAngleCount;
-
 // The boxes round a set of points at every piece angle, grown point by point.
 class PieceExtents {
  public:
   PieceExtents();
   void add(StripPoint p);
-  // The box at any of the piece turns.
+  // The box at a piece angle, or at one turned half a turn further
+  // (pieceAngleCount and on).
   Extent at(int turn) const;
   // True when at some angle the box, scaled to millimetres, fits width by height.
   bool fits(double scale, double width, double height) const;
