@@ -114,6 +114,10 @@ TEST_F(TemplateCommandTest, BadInputIsOneLineAndLosesNothing) {
        "The triangle's side must be a number of millimetres from 10 to 150, not \"40mm\"."},
       {"", 0, keep,
        "The triangle's side must be a number of millimetres from 10 to 150, not \"\"."},
+      {"0x20", 0, keep,
+       "The triangle's side must be a number of millimetres from 10 to 150, not \"0x20\"."},
+      {"inf", 0, keep,
+       "The triangle's side must be a number of millimetres from 10 to 150, not \"inf\"."},
       {"40", 2, keep, "There is no paper number 2 for the template."},
       {"40", 0, path("keep.txt"),
        "The template file \"" + path("keep.txt") + "\" must end in .pdf or .svg."},
@@ -193,7 +197,7 @@ TEST_F(TemplateCommandTest, TheSvgIsInMillimetresWithTrianglesOfTheSide) {
   generate(9);
   view(9, 5);
   const std::string name = path("t.svg");
-  ASSERT_EQ(makeTemplate(name, "37.5", 1).size(), 1u);
+  ASSERT_EQ(makeTemplate(name, " 37.5 ", 1).size(), 1u);
   const QByteArray bytes = QByteArray::fromStdString(readFile(name));
   QXmlStreamReader xml(bytes);
   std::vector<std::string> pages;
