@@ -9,10 +9,11 @@ Tfmain::Tfmain()
   font = windowFont();
   addControl(canvas1);
   menu1.items = {
-      {"Parameters1", "Parameters", {}},
-      {"Messages1", "Messages", {}},
+      {"Parameters1", "Parameters", {}, {}},
+      {"Messages1", "Messages", {}, {}},
       {"Findmap1", "Find map...", {}, "Ctrl+F"},
-      {"Exit1", "Exit", {}},
+      {"FoldingTemplate1", "Folding template...", {}, "Ctrl+T"},
+      {"Exit1", "Exit", {}, {}},
   };
   setPopupMenu(menu1);
 }

@@ -2,6 +2,7 @@
 #include "platform/form.h"
 #include "platform/paintbox.h"
 #include "platform/popupmenu.h"
+#include "platform/templatedialog.h"
 
 // The main window: the drawing surface every view draws on, with the caption
 // that names what it shows, and its popup menu. The shell connects its
@@ -12,6 +13,8 @@ class Tfmain : public platform::Form {
 
   platform::PaintBox canvas1;
   platform::PopupMenu menu1{"menu1"};
+  // Asks for a folding template's triangle side, paper and file.
+  platform::TemplateDialog TemplateDialog1{"TemplateDialog1", {"A4", "Letter"}, 10, 150, "40"};
 };
 
 extern Tfmain* fmain;

@@ -11,6 +11,8 @@
 #include "platform/qt/fonts.h"
 #include "platform/qt/formwindow.h"
 #include "platform/qt/inputdialog.h"
+#include "platform/qt/pagedocuments.h"
+#include "platform/qt/templatechooser.h"
 #include "shell/program.h"
 
 int main(int argc, char** argv) {
@@ -33,6 +35,8 @@ int main(int argc, char** argv) {
   FormWindow parametersWindow(*fparameters, FormWindow::CloseAction::Hide);
   fparameters->FontDialog1.runner = platform::qt::fontDialogRunner();
   platform::inputQueryRunner() = platform::qt::inputDialogRunner();
+  fmain->TemplateDialog1.runner = platform::qt::templateDialogRunner(fmain->TemplateDialog1);
+  platform::pageDocumentMaker() = platform::qt::makePageDocument;
 
   // The side windows stay hidden until the program shows them on start-up.
   fmain->show();

@@ -4,6 +4,7 @@
 #include "shell/program.h"
 #include "viewer/findmap.h"
 #include "viewer/maphint.h"
+#include "templates/templatecommand.h"
 #include "viewer/navigation.h"
 #include "viewer/viewmaps.h"
 
@@ -38,6 +39,8 @@ void Parameters1Click() { menuCommand(menuParameters); }
 void Messages1Click() { menuCommand(menuMessages); }
 void Findmap1Click() { findMap(); }
 void Exit1Click() { menuCommand(menuExit); }
+// On the map shown alone, or else on the first map of the grid.
+void FoldingTemplate1Click() { foldingTemplateCommand(firstViewIndex); }
 
 }  // namespace
 
@@ -54,5 +57,6 @@ void connectMainWindow(Tfmain& form) {
     if (item.name == "Messages1") item.onClick = Messages1Click;
     if (item.name == "Findmap1") item.onClick = Findmap1Click;
     if (item.name == "Exit1") item.onClick = Exit1Click;
+    if (item.name == "FoldingTemplate1") item.onClick = FoldingTemplate1Click;
   }
 }

@@ -10,6 +10,7 @@
 #include "platform/application.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/imagecanvas.h"
+#include "platform/qt/pagedocuments.h"
 #include "platform/qt/runtimefolder.h"
 #include "shell/program.h"
 #include "tools/replayscript.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   application.exceptionDisplay = [](const std::string& message) {
     std::cerr << "error: " << message << std::endl;
   };
+  platform::pageDocumentMaker() = platform::qt::makePageDocument;
   createForms();
   platform::qt::ImageCanvas canvas(fmain->canvas1.width(), fmain->canvas1.height());
   fmain->canvas1.attachCanvas(&canvas);

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <istream>
 #include <iterator>
@@ -85,6 +86,12 @@ ReplayScript::ReplayScript(platform::qt::ImageCanvas& canvas, std::ostream& out,
     nextFind_.reset();
     return true;
   };
+  // The template dialog answers only the `template` line that opened it.
+  fmain->TemplateDialog1.runner = [this](platform::TemplateChoice& choice) {
+    if (!nextTemplate_) return false;
+    choice = *nextTemplate_;
+    return true;
+  };
 }
 
 int ReplayScript::run(std::istream& script) {
@@ -147,6 +154,8 @@ ReplayScript::Outcome ReplayScript::perform(const std::string& verb, const std::
     ok = saveMessages(rest);
   } else if (verb == "print") {
     ok = print(rest);
+  } else if (verb == "template") {
+    ok = makeTemplate(rest);
   }
   return ok ? Outcome::Done : Outcome::NotUnderstood;
 }
@@ -353,5 +362,32 @@ bool ReplayScript::print(const std::string& what) {
     return false;
   }
   out_.flush();
+  return true;
+}
+
+// FILE [SIDE_MM [a4|letter]]: the folding template dialog's answer, then
+// the menu item that asks it. The side goes in as written, to be checked.
+bool ReplayScript::makeTemplate(const std::string& args) {
+  const std::vector<std::string> w = words(args);
+  if (w.empty() || w.size() > 3) return false;
+  platform::TemplateChoice choice = fmain->TemplateDialog1.choice;
+  choice.file = w[0];
+  if (w.size() >= 2) choice.sideMm = w[1];
+  if (w.size() == 3) {
+    std::string paper = w[2];
+    std::transform(paper.begin(), paper.end(), paper.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const auto& names = fmain->TemplateDialog1.papers;
+    const auto named = std::find_if(names.begin(), names.end(), [&](std::string name) {
+      std::transform(name.begin(), name.end(), name.begin(),
+                     [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+      return name == paper;
+    });
+    if (named == names.end()) return false;
+    choice.paper = static_cast<int>(named - names.begin());
+  }
+  nextTemplate_ = choice;
+  handle([] { fmain->menu1.choose("FoldingTemplate1"); });
+  nextTemplate_.reset();
   return true;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/font.h"
+#include "platform/templatedialog.h"
 
 namespace platform::qt {
 class ImageCanvas;
@@ -34,10 +35,12 @@ class ReplayScript {
   bool saveCanvas(const std::string& file);
   bool saveMessages(const std::string& file);
   bool print(const std::string& what);
+  bool makeTemplate(const std::string& args);
 
   platform::qt::ImageCanvas& canvas_;
   std::ostream& out_;
   std::ostream& err_;
   std::optional<platform::Font> nextFont_;
   std::optional<std::string> nextFind_;
+  std::optional<platform::TemplateChoice> nextTemplate_;
 };

@@ -112,6 +112,11 @@ TEST_F(Parameters, MenuShowsWindowsAndExits) {
                                  [](const auto& item) { return item.caption == "Find map..."; });
   ASSERT_NE(find, items.end());
   EXPECT_EQ(find->shortcut, "Ctrl+F");
+  const auto folding =
+      std::find_if(items.begin(), items.end(),
+                   [](const auto& item) { return item.caption == "Folding template..."; });
+  ASSERT_NE(folding, items.end());
+  EXPECT_EQ(folding->shortcut, "Ctrl+T");
 
   fmessages->hide();
   fmain->menu1.choose("Messages");

@@ -230,7 +230,8 @@ TEST_F(QtWindowsTest, PopupMenuHasTheFormsItemsAndRunsThem) {
   ASSERT_TRUE(menu);
   QStringList captions;
   for (QAction* a : menu->actions()) captions << a->text();
-  EXPECT_EQ(captions, (QStringList{"Parameters", "Messages", "Find map...\tCtrl+F", "Exit"}));
+  EXPECT_EQ(captions, (QStringList{"Parameters", "Messages", "Find map...\tCtrl+F",
+                                   "Folding template...\tCtrl+T", "Exit"}));
   EXPECT_FALSE(messagesWindow->isVisible());
   menu->actions()[1]->trigger();
   EXPECT_TRUE(fmessages->visible());

@@ -1,0 +1,10 @@
+#include "platform/pagesurface.h"
+
+namespace platform {
+
+PageDocumentMaker& pageDocumentMaker() {
+  static PageDocumentMaker maker;
+  return maker;
+}
+
+}  // namespace platform

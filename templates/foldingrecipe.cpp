@@ -1,0 +1,147 @@
+#include "templates/foldingrecipe.h"
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::string format(const char* pattern, auto... values) {
+  char text[512];
+  const int length = std::snprintf(text, sizeof text, pattern, values...);
+  return std::string(text, static_cast<std::size_t>(std::min<int>(length, sizeof text - 1)));
+}
+
+// A sans-serif font's letters take a little over half the em on average;
+// reckoning with more keeps every line within the page.
+constexpr double letterWidthEm = 0.58;
+
+// Breaks text into lines at blanks. A step's number stands before its first
+// line, and all its lines stand in one column after it.
+void addWrapped(std::vector<RecipeLine>& lines, const std::string& label, const std::string& text,
+                double widthMm) {
+  const double indent = label.empty() ? 0 : recipeStepIndentMm;
+  const std::size_t room =
+      static_cast<std::size_t>((widthMm - indent) / (letterWidthEm * recipeTextMm));
+  std::string line;
+  std::string lineLabel = label;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    if (!line.empty() && line.size() + 1 + word.size() > room) {
+      lines.push_back({RecipeLine::Text, line, lineLabel, indent});
+      line.clear();
+      lineLabel.clear();
+    }
+    if (!line.empty()) line += ' ';
+    line += word;
+    start = end + 1;
+  }
+  if (!line.empty()) lines.push_back({RecipeLine::Text, line, lineLabel, indent});
+}
+
+std::string listOfFaces(const std::vector<int>& faces) {
+  std::string text;
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    if (i > 0) text += i + 1 == faces.size() ? " and " : ", ";
+    text += std::to_string(faces[i]);
+  }
+  return text;
+}
+
+std::string joiningStep(int pieceCount) {
+  const std::string last = pieceLetter(pieceCount - 1);
+  if (pieceCount == 2) {
+    return "Join the two pieces, fronts up: glue tab B, grey side up, under the edge marked B. "
+           "Keep tab A for the end.";
+  }
+  return "Join the pieces in turn, fronts up: glue tab B, grey side up, under the edge marked B, "
+         "and so on to tab " +
+         last + ". Keep tab A for the end.";
+}
+
+std::string foldingStep(const FoldingPlan& plan, int n) {
+  if (plan.faceOrder.size() == 1) {
+    return format(
+        "Fold away the number %d: fold together the three pairs of neighbouring triangles whose "
+        "touching faces show it, so that it shows no more. %d triangles become 9 piles.",
+        plan.faceOrder[0], 3 * n);
+  }
+  const std::string faces = listOfFaces(plan.faceOrder);
+  const std::string order = plan.highestFirst ? "from the highest down" : "in exactly this order";
+  return format(
+      "Fold away the numbers %s, %s: for each, fold together the pairs of "
+      "neighbouring triangles whose touching faces show it (three pairs), so that it "
+      "shows no more. %d triangles become 9 piles.",
+      faces.c_str(), order.c_str(), 3 * n);
+}
+
+std::string hexagonStep(const FoldingTemplate& t, int n) {
+  const Hexagon& h = t.plan.hexagon;
+  const std::string piles = n == 3 ? "The 9 triangles show" : "The 9 piles left show";
+  return format(
+      "%s only 1, 2 and 3. Fold together the two pairs whose touching faces show %d; "
+      "the ends of the band then lie on each other. Close the band: glue the grey side of tab A "
+      "onto face %d of the other triangle marked A. The hexagon shows %d on one side and %d on "
+      "the other; flex it to find all %d faces.",
+      piles.c_str(), h.hidden, t.tabCovers(0), h.top, h.bottom, n);
+}
+
+}  // namespace
+
+std::vector<RecipeLine> foldingRecipe(const FoldingTemplate& t, int pieceCount) {
+  const int n = t.map.order;
+  const double width = t.paper().widthMm - 2 * pageMarginMm;
+  std::vector<RecipeLine> lines;
+  lines.push_back({RecipeLine::Title,
+                   format("Hexaflexagon %s: %" PRIo64, t.map.identity.c_str(), t.map.code),
+                   {},
+                   0});
+  addWrapped(lines, "",
+             format("Strip %s%s; %d triangles in %d piece%s; side %g mm on %s paper.",
+                    t.stripDigits.c_str(), t.map.normalise ? " (normalised)" : "", 3 * n,
+                    pieceCount, pieceCount == 1 ? "" : "s", t.options.sideMm, t.paper().name),
+             width);
+  lines.push_back({RecipeLine::ScaleBar,
+                   format("Print at actual size (100%%): this bar must measure %g mm.", scaleBarMm),
+                   {},
+                   0});
+
+  std::vector<std::string> steps;
+  steps.push_back(
+      "Print both sides, flipping on the long edge. Or print the fronts and the backs on "
+      "separate sheets and glue each back to its front, matching the corner marks.");
+  steps.push_back("Cut along the solid lines. Crease every dashed line both ways.");
+  if (pieceCount > 1) steps.push_back(joiningStep(pieceCount));
+  if (t.plan.found) {
+    if (n > 3) steps.push_back(foldingStep(t.plan, n));
+    steps.push_back(hexagonStep(t, n));
+  } else {
+    steps.push_back("No way to fold this strip was found.");
+  }
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    addWrapped(lines, format("%zu.", i + 1), steps[i], width);
+  }
+  return lines;
+}
+
+double recipeLineHeight(const RecipeLine& line) {
+  switch (line.kind) {
+    case RecipeLine::Title:
+      return recipeTitleMm * 1.6;
+    case RecipeLine::ScaleBar:
+      return recipeTextMm * 3;
+    case RecipeLine::Text:
+      break;
+  }
+  return recipeTextMm * 1.45;
+}
+
+double recipeHeight(const std::vector<RecipeLine>& lines) {
+  double height = 0;
+  for (const RecipeLine& line : lines) height += recipeLineHeight(line);
+  return height + pieceGapMm;
+}

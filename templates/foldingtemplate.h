@@ -1,0 +1,93 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "catalogue/mapcode.h"
+#include "platform/pagesurface.h"
+#include "templates/bandlayout.h"
+#include "templates/foldingplan.h"
+#include "templates/templatepieces.h"
+
+// The papers a template can be printed on, by their index in the dialog.
+struct Paper {
+  const char* name;
+  double widthMm;
+  double heightMm;
+};
+constexpr Paper papers[] = {{"A4", 210, 297}, {"Letter", 215.9, 279.4}};
+constexpr int paperCount = 2;
+
+// Nothing is printed within this distance of the paper's edges.
+constexpr double pageMarginMm = 10;
+// The room between pieces on a page, for the scissors.
+constexpr double pieceGapMm = 4;
+
+// Which map a template is made of: its identity as the captions write it,
+// its code and order, and whether its strip is normalised.
+struct TemplateMap {
+  std::string identity;
+  MapCode code = 0;
+  int order = 0;
+  bool normalise = false;
+};
+
+struct TemplateOptions {
+  double sideMm = 40;
+  int paper = 0;
+};
+
+// A piece where it lies: on which sheet, turned by which piece angle, and
+// where the corner of its box lies on the page.
+struct PlacedPiece {
+  TemplatePiece piece;
+  int number = 0;  // its letter's number
+  int sheet = 0;
+  int angle = 0;
+  double left = 0;  // the box's top-left corner on the page, in millimetres
+  double top = 0;
+  Extent box{};  // the box round it at its angle, in strip units
+};
+
+// One line of the folding recipe as printed.
+struct RecipeLine {
+  enum Kind { Title, Text, ScaleBar } kind;
+  std::string text;
+  std::string label;    // a step's number, before its first line
+  double indentMm = 0;  // where the text starts
+};
+
+// A folding template: the strip cut into pieces and laid out on sheets
+// printed on both sides, with its folding recipe.
+struct FoldingTemplate {
+  TemplateMap map;
+  TemplateOptions options;
+  std::string stripDigits;  // the one-third strip's values, as the caption shows them
+  FoldingPlan plan;         // holds the band as printed
+  BandLayout layout;
+  double mmPerUnit = 0;
+  double tabDepth = 0;  // in strip units
+  std::vector<PlacedPiece> pieces;
+  std::vector<RecipeLine> recipe;
+  double recipeHeightMm = 0;
+  int sheets = 0;
+
+  const Paper& paper() const { return papers[options.paper]; }
+  // Where a point of a piece lies on the front of its sheet.
+  platform::PagePoint onFront(const PlacedPiece& placed, StripPoint p) const;
+  // The same place seen on the back, which mirrors the front left to right:
+  // a sheet turned over its long edge.
+  platform::PagePoint onBack(const PlacedPiece& placed, StripPoint p) const;
+  // The face that the tab of the piece starting at band position `first` is
+  // glued onto, on the triangle before it; and whether the tab's front is the
+  // glued side (its other side then shows where it covers that face).
+  int tabCovers(int first) const;
+  bool tabGluedByFront(int first) const;
+};
+
+// Builds the template; false in `plan.found` when no folding was found.
+FoldingTemplate makeFoldingTemplate(const TemplateMap& map, const TemplateOptions& options);
+
+// How deep the glue tabs of a template of this side are, in millimetres:
+// deep enough to glue, and clear of the face number of the triangle a tab
+// goes under.
+double tabDepthMm(double sideMm);

@@ -1,0 +1,62 @@
+#include "templates/foldingrecipe.h"
+
+#include <gtest/gtest.h>
+
+#include "templatecases.h"
+
+namespace {
+
+// The recipe as one text, its lines joined with blanks.
+std::string recipeText(const FoldingTemplate& t) {
+  std::string text;
+  for (const RecipeLine& line : t.recipe)
+    text += (line.label.empty() ? "" : line.label + " ") + line.text + " ";
+  return text;
+}
+
+const MapCase& cataloguedMap(const std::string& identity) {
+  for (const MapCase& m : cataloguedMaps(12)) {
+    if (m.identity == identity) return m;
+  }
+  throw std::runtime_error("no map " + identity);
+}
+
+void expectIn(const std::string& text, const std::string& part) {
+  EXPECT_NE(text.find(part), std::string::npos) << "no \"" << part << "\" in: " << text;
+}
+
+}  // namespace
+
+TEST(FoldingRecipe, TheTrihexaflexagonFoldsIntoItsHexagonAtOnce) {
+  const FoldingTemplate t =
+      makeFoldingTemplate(templateMapOf(cataloguedMap("#1 (n=3 #1)"), false), {});
+  ASSERT_EQ(t.recipe[0].kind, RecipeLine::Title);
+  EXPECT_EQ(t.recipe[0].text, "Hexaflexagon #1 (n=3 #1): 0");
+  const std::string text = recipeText(t);
+  expectIn(text, "Strip 101; 9 triangles in 1 piece; side 40 mm on A4 paper.");
+  expectIn(text, "this bar must measure 50 mm");
+  expectIn(text,
+           "3. The 9 triangles show only 1, 2 and 3. Fold together the two pairs whose "
+           "touching faces show 1;");
+  expectIn(text, "glue the grey side of tab A onto face 1 of the other triangle marked A");
+  expectIn(text,
+           "The hexagon shows 2 on one side and 3 on the other; flex it to find all 3 faces.");
+  EXPECT_EQ(text.find("Join"), std::string::npos);
+  EXPECT_EQ(text.find("Fold away"), std::string::npos);
+}
+
+// The first map that normalisation changes: its band is cut one triangle
+// on, so that no pair lies across the glue joint, and the closing tab goes on
+// a face that is folded away by then.
+TEST(FoldingRecipe, ANormalisedStripFoldsFromItsOwnCut) {
+  const FoldingTemplate t =
+      makeFoldingTemplate(templateMapOf(cataloguedMap("#10 (n=7 #4)"), true), {30, 1});
+  EXPECT_EQ(t.recipe[0].text, "Hexaflexagon #10 (n=7 #4): 66264");
+  EXPECT_EQ(t.plan.band.cut, 1);
+  const std::string text = recipeText(t);
+  expectIn(text, "Strip 1101011 (normalised); 21 triangles in");
+  expectIn(text, "side 30 mm on Letter paper.");
+  expectIn(text, "Fold away the numbers 7, 6, 5 and 4, from the highest down:");
+  expectIn(text, "21 triangles become 9 piles.");
+  expectIn(text, "glue the grey side of tab A onto face 4 of the other triangle marked A");
+}
