@@ -11,6 +11,8 @@ Tfmain::Tfmain()
   menu1.items = {
       {"Parameters1", "Parameters", {}},
       {"Messages1", "Messages", {}},
+      {"SavePicture1", "Save picture...", {}, "Ctrl+S"},
+      {"Print1", "Print...", {}, "Ctrl+P"},
       {"Exit1", "Exit", {}},
   };
   setPopupMenu(menu1);

@@ -9,6 +9,7 @@
 #include "platform/qt/fontchooser.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/formwindow.h"
+#include "platform/qt/picturedialogs.h"
 #include "shell/program.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   FormWindow messagesWindow(*fmessages, FormWindow::CloseAction::Hide);
   FormWindow parametersWindow(*fparameters, FormWindow::CloseAction::Hide);
   fparameters->FontDialog1.runner = platform::qt::fontDialogRunner();
+  platform::qt::installPictureHooks();
 
   // The side windows stay hidden until the program shows them on start-up.
   fmain->show();

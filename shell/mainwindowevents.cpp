@@ -1,6 +1,7 @@
 #include "shell/mainwindowevents.h"
 
 #include "platform/keys.h"
+#include "shell/picturecommands.h"
 #include "shell/program.h"
 #include "viewer/navigation.h"
 #include "viewer/viewmaps.h"
@@ -27,6 +28,8 @@ void canvas1MouseDown(platform::MouseButton, platform::ShiftState shift, int x, 
 
 void Parameters1Click() { menuCommand(menuParameters); }
 void Messages1Click() { menuCommand(menuMessages); }
+void SavePicture1Click() { savePicture(); }
+void Print1Click() { printPicture(); }
 void Exit1Click() { menuCommand(menuExit); }
 
 }  // namespace
@@ -40,6 +43,8 @@ void connectMainWindow(Tfmain& form) {
   for (platform::MenuItem& item : form.menu1.items) {
     if (item.name == "Parameters1") item.onClick = Parameters1Click;
     if (item.name == "Messages1") item.onClick = Messages1Click;
+    if (item.name == "SavePicture1") item.onClick = SavePicture1Click;
+    if (item.name == "Print1") item.onClick = Print1Click;
     if (item.name == "Exit1") item.onClick = Exit1Click;
   }
 }

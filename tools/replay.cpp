@@ -7,8 +7,10 @@
 
 #include "forms/quorvane1.h"
 #include "platform/application.h"
+#include "platform/picture.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/imagecanvas.h"
+#include "platform/qt/picturerender.h"
 #include "platform/qt/runtimefolder.h"
 #include "shell/program.h"
 #include "tools/replayscript.h"
@@ -36,9 +38,11 @@ int main(int argc, char** argv) {
   application.exceptionDisplay = [](const std::string& message) {
     std::cerr << "error: " << message << std::endl;
   };
+  platform::pictureHooks().render = platform::qt::renderPicture;
   createForms();
   platform::qt::ImageCanvas canvas(fmain->canvas1.width(), fmain->canvas1.height());
-  fmain->canvas1.attachCanvas(&canvas);
+  canvas.setRecording(true);
+  fmain->canvas1.attachCanvas(&canvas, &canvas.displayList());
   application.handle([] { fmain->activate(); });
 
   ReplayScript script(canvas, std::cout, std::cerr);

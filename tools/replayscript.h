@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/font.h"
+#include "platform/picture.h"
 
 namespace platform::qt {
 class ImageCanvas;
@@ -31,10 +32,15 @@ class ReplayScript {
   bool size(const std::string& args);
   bool saveCanvas(const std::string& file);
   bool saveMessages(const std::string& file);
+  bool savePicture(const std::string& args);
+  bool printPicture(const std::string& target);
   bool print(const std::string& what);
 
   platform::qt::ImageCanvas& canvas_;
   std::ostream& out_;
   std::ostream& err_;
   std::optional<platform::Font> nextFont_;
+  // What the save and print dialogs answer when the menu asks next.
+  std::optional<platform::PictureFile> nextPictureFile_;
+  std::optional<std::string> nextPrinter_;
 };
