@@ -74,6 +74,11 @@ platform::PrintOutcome printTo(const std::string& target, const platform::Pictur
     printer.setOutputFileName(QString::fromStdString(target));
   } else if (!target.empty()) {
     printer.setPrinterName(QString::fromStdString(target));
+    // A printer the system does not know leaves the name empty.
+    if (printer.printerName().toStdString() != target) {
+      reason = "there is no printer \"" + target + "\"";
+      return platform::PrintOutcome::failed;
+    }
   }
   return platform::qt::printPicture(picture, printer, reason);
 }

@@ -90,8 +90,13 @@ PrintOutcome printPicture(const Picture& picture, QPrinter& printer, std::string
     }
     return PrintOutcome::printed;
   }
+  const std::string name = printer.printerName().toStdString();
+  if (name.empty()) {
+    reason = "there is no printer to print on";
+    return PrintOutcome::failed;
+  }
   if (!paintPictureOnDevice(picture, printer)) {
-    reason = "the printer \"" + printer.printerName().toStdString() + "\" could not be started";
+    reason = "the printer \"" + name + "\" could not be started";
     return PrintOutcome::failed;
   }
   return PrintOutcome::printed;
@@ -99,8 +104,11 @@ PrintOutcome printPicture(const Picture& picture, QPrinter& printer, std::string
 
 PrintOutcome runPrintDialog(const Picture& picture, std::string& reason) {
   QPrinter printer(QPrinter::HighResolution);
+  // The printer's paper, turned the way the picture is, with the margins of
+  // a saved page where the printer can print that far out.
   const QPageLayout layout = pageLayoutFor(*picture.drawing, localPaper());
   printer.setPageOrientation(layout.orientation());
+  printer.setPageMargins(layout.margins(), layout.units());
   QPrintDialog dialog(&printer, QApplication::activeWindow());
   dialog.setWindowTitle("Print");
   if (dialog.exec() != QDialog::Accepted) return PrintOutcome::cancelled;

@@ -182,12 +182,26 @@ void Replay::textOut(const Command& c) {
   painter_.drawText(QPointF(c.a + (text.width - width) / 2, c.b + ascent), qtext);
 }
 
+// Whether the first thing the list draws covers the whole surface, as every
+// view's clearing does: then the white beneath it never shows.
+bool coveredFirst(const DisplayList& list) {
+  for (const Command& c : list.commands()) {
+    if (c.op == Op::fillRect) {
+      return c.a <= 0 && c.b <= 0 && c.c >= list.width() && c.d >= list.height();
+    }
+    if (c.op == Op::lineTo || c.op == Op::ellipse || c.op == Op::textOut) return false;
+  }
+  return false;
+}
+
 void Replay::run() {
   painter_.save();
   painter_.setRenderHint(QPainter::Antialiasing, true);
   painter_.setRenderHint(QPainter::TextAntialiasing, true);
   painter_.setCompositionMode(painterMode_);
-  painter_.fillRect(QRectF(0, 0, list_.width(), list_.height()), Qt::white);
+  if (!coveredFirst(list_)) {
+    painter_.fillRect(QRectF(0, 0, list_.width(), list_.height()), Qt::white);
+  }
   for (const Command& c : list_.commands()) {
     switch (c.op) {
       case Op::pen:

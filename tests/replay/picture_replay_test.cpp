@@ -91,13 +91,14 @@ TEST(ReplayPictures, BeforeTheFirstViewTheWhiteSurfaceIsSaved) {
   EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), white);
 }
 
-TEST(ReplayPictures, AFileThatCannotBeWrittenIsOneLineAndKeepsTheOldOne) {
+TEST(ReplayPictures, WhatCannotBeWrittenOrPrintedIsOneLineAndKeepsTheOldFile) {
   const ReplayRun run = runReplay(std::string(viewOrder6) +
                                   "save-picture @OUT@/view.png\n"
                                   "save-picture @OUT@/missing/view.png\n"
                                   "save-picture @OUT@/view.gif\n"
                                   "save-picture @OUT@\n"
                                   "print-picture @OUT@/missing/printed.pdf\n"
+                                  "print-picture No such printer\n"
                                   "save-messages @OUT@/messages.txt\n");
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string& f = run.folder;
@@ -114,7 +115,10 @@ TEST(ReplayPictures, AFileThatCannotBeWrittenIsOneLineAndKeepsTheOldOne) {
                                      f +
                                      "\": the name must end in .png, .svg or .pdf\n"
                                      "Cannot print the picture: cannot write \"" +
-                                     f + "/missing/printed.pdf\": No such file or directory\n"))
+                                     f +
+                                     "/missing/printed.pdf\": No such file or directory\n"
+                                     "Cannot print the picture: there is no printer \"No such "
+                                     "printer\"\n"))
       << messages;
   EXPECT_FALSE(QImage(QString::fromStdString(f + "/view.png")).isNull());
   // No temporary file is left behind.
