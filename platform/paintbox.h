@@ -26,8 +26,8 @@ using ShiftState = unsigned;
 // picture that can be saved and printed.
 class PaintBox : public Control {
  public:
-  PaintBox(std::string name, Bounds bounds)
-      : Control(std::move(name), bounds), width_(bounds.width), height_(bounds.height) {}
+  PaintBox(std::string name, Bounds bounds) : Control(std::move(name), bounds),
+        width_(bounds.width), height_(bounds.height) {}
 
   int width() const { return width_; }
   int height() const { return height_; }
