@@ -7,6 +7,7 @@
 #include <QPen>
 #include <QPolygonF>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/qt/imagecanvas.h"
@@ -29,6 +30,61 @@ using Op = DisplayList::Op;
 
 bool samePen(const Pen& a, const Pen& b) {
   return a.color == b.color && a.width == b.width && a.mode == b.mode;
+}
+
+// A line between two points with a pen width, whichever way it was drawn.
+struct Trace {
+  int x1;
+  int y1;
+  int x2;
+  int y2;
+  int width;
+  bool operator==(const Trace&) const = default;
+};
+
+struct TraceHash {
+  std::size_t operator()(const Trace& t) const {
+    std::size_t h = static_cast<std::size_t>(t.width);
+    for (int v : {t.x1, t.y1, t.x2, t.y2}) h = h * 1000003u ^ static_cast<std::size_t>(v);
+    return h;
+  }
+};
+
+Trace traceOf(int x1, int y1, int x2, int y2, int width) {
+  if (x2 < x1 || (x2 == x1 && y2 < y1)) return {x2, y2, x1, y1, width};
+  return {x1, y1, x2, y2, width};
+}
+
+// The lines that a later line retraces exactly. A walk passing a segment
+// again, or a strip edge shared by two triangles, is drawn twice, the second
+// time light blue. On the raster the second covers the first pixel for
+// pixel; drawn antialiased, the first would show along its edges as a seam
+// of its own colour. Left out, the picture is what the raster shows.
+std::vector<bool> retracedLines(const DisplayList& list) {
+  const auto commands = list.commands();
+  std::vector<bool> retraced(commands.size(), false);
+  std::unordered_map<Trace, std::size_t, TraceHash> last;
+  int x = 0;
+  int y = 0;
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const Command& c = commands[i];
+    if (c.op == Op::moveTo) {
+      x = c.a;
+      y = c.b;
+    } else if (c.op == Op::lineTo) {
+      const Pen pen = DisplayList::penOf(c);
+      if (pen.mode == PenMode::Copy) {
+        auto [at, fresh] = last.try_emplace(traceOf(x, y, c.a, c.b, pen.width), i);
+        if (!fresh) {
+          retraced[at->second] = true;
+          at->second = i;
+        }
+      }
+      x = c.a;
+      y = c.b;
+    }
+  }
+  return retraced;
 }
 
 // The commands drawn in turn. Consecutive lines with one pen are stroked as
@@ -202,7 +258,17 @@ void Replay::run() {
   if (!coveredFirst(list_)) {
     painter_.fillRect(QRectF(0, 0, list_.width(), list_.height()), Qt::white);
   }
-  for (const Command& c : list_.commands()) {
+  const std::vector<bool> retraced = retracedLines(list_);
+  const auto commands = list_.commands();
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    const Command& c = commands[i];
+    if (retraced[i]) {
+      // Drawn over later: only the pen moves.
+      flushLines();
+      x_ = c.a;
+      y_ = c.b;
+      continue;
+    }
     switch (c.op) {
       case Op::pen:
         pen_ = DisplayList::penOf(c);

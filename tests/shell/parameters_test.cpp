@@ -102,10 +102,14 @@ TEST_F(Parameters, BannerIsWrittenOnceAndShowsTheSideWindows) {
 
 TEST_F(Parameters, MenuShowsWindowsAndExits) {
   EXPECT_EQ(fmain->popupMenu(), &fmain->menu1);
-  ASSERT_EQ(fmain->menu1.items.size(), 3u);
+  ASSERT_EQ(fmain->menu1.items.size(), 5u);
   EXPECT_EQ(fmain->menu1.items[0].caption, "Parameters");
   EXPECT_EQ(fmain->menu1.items[1].caption, "Messages");
-  EXPECT_EQ(fmain->menu1.items[2].caption, "Exit");
+  EXPECT_EQ(fmain->menu1.items[2].caption, "Save picture...");
+  EXPECT_EQ(fmain->menu1.items[2].shortcut, "Ctrl+S");
+  EXPECT_EQ(fmain->menu1.items[3].caption, "Print...");
+  EXPECT_EQ(fmain->menu1.items[3].shortcut, "Ctrl+P");
+  EXPECT_EQ(fmain->menu1.items[4].caption, "Exit");
 
   fmessages->hide();
   fmain->menu1.choose("Messages");
