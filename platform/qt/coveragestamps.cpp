@@ -66,12 +66,12 @@ inline QRgb blend(QRgb under, QRgb colour, unsigned alpha) {
   return 0xff000000 | rb | g;
 }
 
-void blendRuns(QImage& image, const CoverageStamp& stamp,
+void blendRuns(const StampTarget& image, const CoverageStamp& stamp,
                const std::vector<CoverageStamp::Run>& runs, int x, int y, QRgb colour) {
-  uchar* const bits = image.bits();
-  const qsizetype bytesPerLine = image.bytesPerLine();
-  const int width = image.width();
-  const int height = image.height();
+  uchar* const bits = image.bits;
+  const qsizetype bytesPerLine = image.bytesPerLine;
+  const int width = image.width;
+  const int height = image.height;
   for (const CoverageStamp::Run& run : runs) {
     const int row = y + run.dy;
     if (row < 0 || row >= height) continue;
@@ -166,7 +166,8 @@ const CoverageStamp* CoverageStamps::ellipse(int width, int height, int penWidth
   return find({true, width, height, penWidth, phaseX, phaseY});
 }
 
-void blendStamp(QImage& image, const CoverageStamp& stamp, int x, int y, QRgb fill, QRgb pen) {
+void blendStamp(const StampTarget& image, const CoverageStamp& stamp, int x, int y, QRgb fill,
+                QRgb pen) {
   blendRuns(image, stamp, stamp.fillRuns, x, y, fill);
   blendRuns(image, stamp, stamp.penRuns, x, y, pen);
 }

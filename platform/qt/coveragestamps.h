@@ -63,8 +63,21 @@ class CoverageStamps {
   std::unordered_map<std::uint64_t, CoverageStamp> stamps_;
 };
 
-// Blends a stamp into an RGB32 image with its anchor at device pixel (x, y),
-// clipped to the image.
-void blendStamp(QImage& image, const CoverageStamp& stamp, int x, int y, QRgb fill, QRgb pen);
+// The pixels of an RGB32 image, taken once for many stamps.
+struct StampTarget {
+  explicit StampTarget(QImage& image)
+      : bits(image.bits()),
+        bytesPerLine(image.bytesPerLine()),
+        width(image.width()),
+        height(image.height()) {}
+  uchar* bits;
+  qsizetype bytesPerLine;
+  int width;
+  int height;
+};
+
+// Blends a stamp in with its anchor at device pixel (x, y), clipped to the image.
+void blendStamp(const StampTarget& image, const CoverageStamp& stamp, int x, int y, QRgb fill,
+                QRgb pen);
 
 }  // namespace platform::qt

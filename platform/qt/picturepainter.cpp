@@ -6,8 +6,8 @@
 #include <QPaintEngine>
 #include <QPen>
 #include <QPolygonF>
+#include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/qt/imagecanvas.h"
@@ -42,13 +42,14 @@ struct Trace {
   bool operator==(const Trace&) const = default;
 };
 
-struct TraceHash {
-  std::size_t operator()(const Trace& t) const {
-    std::size_t h = static_cast<std::size_t>(t.width);
-    for (int v : {t.x1, t.y1, t.x2, t.y2}) h = h * 1000003u ^ static_cast<std::size_t>(v);
-    return h;
+std::size_t hashOf(const Trace& t) {
+  std::uint64_t h = static_cast<std::uint32_t>(t.width);
+  for (int v : {t.x1, t.y1, t.x2, t.y2}) {
+    h = (h ^ static_cast<std::uint32_t>(v)) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 29;
   }
-};
+  return static_cast<std::size_t>(h);
+}
 
 Trace traceOf(int x1, int y1, int x2, int y2, int width) {
   if (x2 < x1 || (x2 == x1 && y2 < y1)) return {x2, y2, x1, y1, width};
@@ -63,26 +64,30 @@ Trace traceOf(int x1, int y1, int x2, int y2, int width) {
 std::vector<bool> retracedLines(const DisplayList& list) {
   const auto commands = list.commands();
   std::vector<bool> retraced(commands.size(), false);
-  std::unordered_map<Trace, std::size_t, TraceHash> last;
+  // The last line of each trace so far, in an open table twice the size of
+  // the list: a redraw has tens of thousands of lines to look up.
+  struct Entry {
+    Trace trace;
+    std::size_t line;
+  };
+  constexpr std::size_t none = static_cast<std::size_t>(-1);
+  std::size_t size = 16;
+  while (size < 2 * commands.size()) size *= 2;
+  std::vector<Entry> table(size, Entry{{}, none});
   int x = 0;
   int y = 0;
   for (std::size_t i = 0; i < commands.size(); ++i) {
     const Command& c = commands[i];
-    if (c.op == Op::moveTo) {
-      x = c.a;
-      y = c.b;
-    } else if (c.op == Op::lineTo) {
-      const Pen pen = DisplayList::penOf(c);
-      if (pen.mode == PenMode::Copy) {
-        auto [at, fresh] = last.try_emplace(traceOf(x, y, c.a, c.b, pen.width), i);
-        if (!fresh) {
-          retraced[at->second] = true;
-          at->second = i;
-        }
-      }
-      x = c.a;
-      y = c.b;
+    if (c.op != Op::moveTo && c.op != Op::lineTo) continue;
+    if (c.op == Op::lineTo && DisplayList::penOf(c).mode == PenMode::Copy) {
+      const Trace trace = traceOf(x, y, c.a, c.b, DisplayList::penOf(c).width);
+      std::size_t at = hashOf(trace) & (size - 1);
+      while (table[at].line != none && !(table[at].trace == trace)) at = (at + 1) & (size - 1);
+      if (table[at].line != none) retraced[table[at].line] = true;
+      table[at] = {trace, i};
     }
+    x = c.a;
+    y = c.b;
   }
   return retraced;
 }

@@ -34,7 +34,8 @@ QRgb toQRgb(Color color) { return qRgb(redOf(color), greenOf(color), blueOf(colo
 // the painter.
 class StampShortcut : public ShapeShortcut {
  public:
-  StampShortcut(QImage& image, CoverageStamps& stamps) : image_(image), stamps_(stamps) {}
+  StampShortcut(const StampTarget& image, CoverageStamps& stamps)
+      : image_(image), stamps_(stamps) {}
 
   bool line(int x1, int y1, int x2, int y2, const Pen& pen) override {
     if (pen.mode != PenMode::Copy) return false;
@@ -62,7 +63,7 @@ class StampShortcut : public ShapeShortcut {
   }
 
  private:
-  QImage& image_;
+  const StampTarget& image_;
   CoverageStamps& stamps_;
 };
 
@@ -73,9 +74,9 @@ void SharpRaster::draw(const DisplayList& list, QImage& image) {
   if (!stamps_ || stamps_->ratio() != ratio) stamps_.emplace(ratio);
   // Stamps write the image's pixels beside the open painter; taking them
   // before it opens keeps the image from being copied away from it.
-  image.bits();
+  const StampTarget target(image);
   QPainter painter(&image);
-  StampShortcut shortcut(image, *stamps_);
+  StampShortcut shortcut(target, *stamps_);
   paintDisplayList(list, painter, &shortcut);
 }
 

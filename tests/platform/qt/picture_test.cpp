@@ -189,6 +189,37 @@ TEST_F(PictureTest, SharpImagesAreWhatThePainterDraws) {
   }
 }
 
+// A walk passing a segment again draws it a second time, light blue, the
+// other way round; the black beneath must not show along its edges.
+TEST(SharpPicture, ALineDrawnOverAgainLeavesNoSeam) {
+  platform::DisplayList list(40, 30);
+  const platform::Pen black{platform::clBlack, 3, platform::PenMode::Copy};
+  const platform::Pen lightBlue{platform::clLightBlue, 3, platform::PenMode::Copy};
+  list.moveTo(5, 5);
+  list.lineTo(30, 20, black);
+  list.lineTo(30, 20, lightBlue);
+  list.lineTo(5, 5, lightBlue);
+  for (bool stamped : {false, true}) {
+    QImage image(80, 60, QImage::Format_RGB32);
+    image.setDevicePixelRatio(2);
+    if (stamped) {
+      platform::qt::SharpRaster().draw(list, image);
+    } else {
+      QPainter painter(&image);
+      platform::qt::paintDisplayList(list, painter);
+    }
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        // Light blue over white keeps all of the blue; black takes some away.
+        EXPECT_EQ(qBlue(image.pixel(x, y)), 255) << stamped << " at " << x << ", " << y;
+        drawn += qRed(image.pixel(x, y)) < 255;
+      }
+    }
+    EXPECT_GT(drawn, 100);
+  }
+}
+
 // The main window as the program makes it. The test runs once on a screen of
 // one device pixel per pixel and once (QT_SCALE_FACTOR=2) on one of two.
 class PictureWindowTest : public PictureTest {
