@@ -13,6 +13,21 @@ PictureHooks& pictureHooks() {
   return hooks;
 }
 
+std::string pictureNameFor(const std::string& title) {
+  std::string name;
+  bool gap = false;
+  for (const unsigned char c : title) {
+    if (std::isalnum(c)) {
+      if (gap && !name.empty()) name += '-';
+      name += static_cast<char>(std::tolower(c));
+      gap = false;
+    } else {
+      gap = true;
+    }
+  }
+  return name.empty() ? "quorvane" : name;
+}
+
 std::optional<PictureFormat> pictureFormatOf(const std::string& name) {
   const std::size_t dot = name.rfind('.');
   const std::size_t slash = name.rfind('/');

@@ -29,7 +29,8 @@ enum class PrintOutcome { printed, cancelled, failed };
 // What only the toolkit can do with a picture. The program installs these at
 // start, as it installs the font dialog's runner.
 struct PictureHooks {
-  // Asks the user where to save the picture; false when cancelled.
+  // Asks the user where to save the picture, starting from the name in the
+  // file; false when cancelled.
   std::function<bool(PictureFile&)> chooseFile;
   // Makes the file's bytes in memory; false with a reason when it cannot.
   std::function<bool(const Picture&, PictureFormat, const PictureFile&, std::string& bytes,
@@ -41,6 +42,11 @@ struct PictureHooks {
 };
 
 PictureHooks& pictureHooks();
+
+// A file name, without extension, that says what a picture shows: its title
+// in lower case with every run of other characters made one hyphen, so
+// "Order 10: #1 - #25" is "order-10-1-25"; "quorvane" for an empty one.
+std::string pictureNameFor(const std::string& title);
 
 // The format a file name's extension asks for, in any case of letters:
 // ".png", ".svg" or ".pdf"; none for another name.

@@ -20,7 +20,7 @@ platform::Picture shownPicture(platform::DisplayList& white) {
 
 void savePicture() {
   const auto& choose = platform::pictureHooks().chooseFile;
-  platform::PictureFile file;
+  platform::PictureFile file{platform::pictureNameFor(fmain->caption())};
   if (!choose || !choose(file)) return;
   savePictureAs(file);
 }

@@ -64,7 +64,8 @@ bool choosePictureFile(PictureFile& file) {
     if (const FileType* type = typeOfFilter(f)) dialog.setDefaultSuffix(type->suffix);
   });
   dialog.setDirectory(lastFolder.isEmpty() ? QDir::currentPath() : lastFolder);
-  dialog.selectFile(QString("quorvane.") + typeOfFilter(lastFilter)->suffix);
+  // Without an extension, the name gets that of the type chosen last.
+  dialog.selectFile(QString::fromStdString(file.name));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
 
   const QString chosen = dialog.selectedFiles().first();

@@ -31,6 +31,13 @@ TEST(PictureFormat, IsTheExtensionInAnyCase) {
   for (const auto& c : cases) EXPECT_EQ(platform::pictureFormatOf(c.name), c.format) << c.name;
 }
 
+TEST(PictureName, SaysWhatThePictureShows) {
+  EXPECT_EQ(platform::pictureNameFor("Order 10: #1 - #25"), "order-10-1-25");
+  EXPECT_EQ(platform::pictureNameFor("#30 (n=9 #8): 7515464"), "30-n-9-8-7515464");
+  EXPECT_EQ(platform::pictureNameFor("Quorvane"), "quorvane");
+  EXPECT_EQ(platform::pictureNameFor(" :: "), "quorvane");
+}
+
 // The render hook stands in for the toolkit: it makes "FORMAT SCALE" as the
 // file's bytes, or fails when told to.
 class PictureFileTest : public ::testing::Test {
