@@ -29,14 +29,16 @@ struct Recorded {
   platform::qt::ImageCanvas image;
 };
 
-void BM_ShowAtRatio2(benchmark::State& state, View view) {
+// As the window keeps it, what was learnt drawing before helps; `fresh`
+// starts anew each time, as the first view on a screen does.
+void BM_ShowAtRatio2(benchmark::State& state, View view, bool fresh) {
   const Recorded recorded(view);
   QImage screen(canvasWidth * 2, canvasHeight * 2, QImage::Format_RGB32);
   screen.setDevicePixelRatio(2);
-  // As the window keeps it: what was learnt drawing before helps.
-  platform::qt::SharpRaster raster;
+  platform::qt::SharpRaster kept;
   for (auto _ : state) {
-    raster.draw(recorded.list(), screen);
+    platform::qt::SharpRaster anew;
+    (fresh ? anew : kept).draw(recorded.list(), screen);
     benchmark::DoNotOptimize(screen.constBits());
   }
 }
@@ -61,8 +63,13 @@ void BM_Save(benchmark::State& state, View view, const char* extension) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_ShowAtRatio2, maps_with_nodes, View::maps)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ShowAtRatio2, strips_complete_centre_lines, View::strips)
+BENCHMARK_CAPTURE(BM_ShowAtRatio2, maps_with_nodes, View::maps, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShowAtRatio2, maps_with_nodes_first, View::maps, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShowAtRatio2, strips_complete_centre_lines, View::strips, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShowAtRatio2, strips_complete_centre_lines_first, View::strips, true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Save, maps_with_nodes_svg, View::maps, "svg")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Save, maps_with_nodes_pdf, View::maps, "pdf")->Unit(benchmark::kMillisecond);
