@@ -1,14 +1,18 @@
 // A full redraw of the viewer grid on the image canvas: 400 cells of order 12,
-// as maps with nodes and as complete strips with centre lines and lines.
+// as maps with nodes and as complete strips with centre lines and lines; the
+// same redraw recorded as a display list, which the window keeps to show it
+// sharp and to save and print it.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
+#include <vector>
 
-#include "benchsetup.h"
+#include "drawingsetup.h"
 #include "forms/quorvane1.h"
-#include "forms/quorvane3.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/imagecanvas.h"
 #include "platform/qt/runtimefolder.h"
@@ -16,73 +20,105 @@
 
 namespace {
 
-constexpr int canvasWidth = 1048;
-constexpr int canvasHeight = 742;
-
-enum class View { maps, strips };
+// The canvas the paint box draws on: drawing alone, or recording as in the window.
+struct Surface {
+  Surface(bool recorded, long& drawnCalls) : image(canvasWidth, canvasHeight) {
+    image.onDrawn = [&drawnCalls] { ++drawnCalls; };
+    image.setRecording(recorded);
+    attach();
+  }
+  void attach() { fmain->canvas1.attachCanvas(&image, &image.displayList()); }
+  platform::qt::ImageCanvas image;
+};
 
 // With `fresh`, every redraw gets a canvas of its own, so nothing learnt from
 // the redraw before helps it: the first View after the program starts.
-void BM_Redraw400(benchmark::State& state, View view, bool fresh) {
-  setUpForms();
-  static bool generated = false;
-  if (!generated) {
-    generateTo(12, true);
-    generated = true;
-  }
+void BM_Redraw400(benchmark::State& state, View view, bool fresh, bool recorded) {
+  prepareView(view);
   // The paint box's own hook is a flag and a scheduled copy; count instead.
   long drawnCalls = 0;
-  auto newCanvas = [&drawnCalls] {
-    auto canvas = std::make_unique<platform::qt::ImageCanvas>(canvasWidth, canvasHeight);
-    canvas->onDrawn = [&drawnCalls] { ++drawnCalls; };
-    fmain->canvas1.attachCanvas(canvas.get());
-    return canvas;
-  };
-  fmain->canvas1.resized(canvasWidth, canvasHeight);
-  auto canvas = newCanvas();
-
-  fparameters->torder.setText("12");
-  fparameters->tview.setText("1");
-  fparameters->tnumber.setText("400");
-  fparameters->sfaces.setChecked(false);
-  fparameters->snodes.setChecked(true);
-  fparameters->sthin.setChecked(false);
-  if (view == View::maps) {
-    fparameters->sview.setItemIndex(0);
-  } else {
-    fparameters->sview.setItemIndex(1);
-    fparameters->scomplete.setItemIndex(1);
-    fparameters->scenter.setChecked(true);
-    fparameters->sshowlines.setChecked(true);
-  }
-
+  auto surface = std::make_unique<Surface>(recorded, drawnCalls);
   for (auto _ : state) {
     if (fresh) {
       state.PauseTiming();
-      canvas = newCanvas();
+      surface = std::make_unique<Surface>(recorded, drawnCalls);
       state.ResumeTiming();
     }
     viewMaps();
     // The redraw ends where the picture is handed on as a whole.
-    benchmark::DoNotOptimize(canvas->image().constBits());
+    benchmark::DoNotOptimize(surface->image.image().constBits());
   }
   state.counters["canvas calls"] =
       benchmark::Counter(static_cast<double>(drawnCalls), benchmark::Counter::kAvgIterations);
+  if (recorded) {
+    state.counters["commands"] =
+        static_cast<double>(surface->image.displayList().commands().size());
+  }
+  fmain->canvas1.attachCanvas(nullptr);
+}
+
+double threadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The cost of recording: redraws alone and recorded in turns, each timed on
+// the thread's own clock, so that other work on the machine weighs on both
+// alike. `recorded_per_alone` is the ratio of their medians.
+void BM_RecordingCost(benchmark::State& state, View view) {
+  prepareView(view);
+  long drawnCalls = 0;
+  Surface alone(false, drawnCalls);
+  Surface recorded(true, drawnCalls);
+  std::vector<double> aloneTimes;
+  std::vector<double> recordedTimes;
+  for (auto _ : state) {
+    for (Surface* surface : {&alone, &recorded}) {
+      surface->attach();
+      const double start = threadSeconds();
+      viewMaps();
+      benchmark::DoNotOptimize(surface->image.image().constBits());
+      (surface == &recorded ? recordedTimes : aloneTimes).push_back(threadSeconds() - start);
+    }
+  }
+  auto median = [](std::vector<double> times) {
+    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+    return times[times.size() / 2];
+  };
+  state.counters["alone_ms"] = 1000 * median(aloneTimes);
+  state.counters["recorded_ms"] = 1000 * median(recordedTimes);
+  state.counters["recorded_per_alone"] = median(recordedTimes) / median(aloneTimes);
   fmain->canvas1.attachCanvas(nullptr);
 }
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_Redraw400, maps_with_nodes, View::maps, false)
+BENCHMARK_CAPTURE(BM_RecordingCost, maps_with_nodes, View::maps)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(4);
+BENCHMARK_CAPTURE(BM_RecordingCost, strips_complete_centre_lines, View::strips)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(4);
+
+// Each view drawn alone and recorded, one after the other, so the two can be
+// compared within one run.
+BENCHMARK_CAPTURE(BM_Redraw400, maps_with_nodes, View::maps, false, false)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2);
-BENCHMARK_CAPTURE(BM_Redraw400, maps_with_nodes_first, View::maps, true)
+BENCHMARK_CAPTURE(BM_Redraw400, maps_with_nodes_recorded, View::maps, false, true)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2);
-BENCHMARK_CAPTURE(BM_Redraw400, strips_complete_centre_lines, View::strips, false)
+BENCHMARK_CAPTURE(BM_Redraw400, maps_with_nodes_first, View::maps, true, false)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2);
-BENCHMARK_CAPTURE(BM_Redraw400, strips_complete_centre_lines_first, View::strips, true)
+BENCHMARK_CAPTURE(BM_Redraw400, strips_complete_centre_lines, View::strips, false, false)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
+BENCHMARK_CAPTURE(BM_Redraw400, strips_complete_centre_lines_recorded, View::strips, false, true)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
+BENCHMARK_CAPTURE(BM_Redraw400, strips_complete_centre_lines_first, View::strips, true, false)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2);
 

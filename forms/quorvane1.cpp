@@ -11,8 +11,10 @@ Tfmain::Tfmain()
   menu1.items = {
       {"Parameters1", "Parameters", {}, {}},
       {"Messages1", "Messages", {}, {}},
-      {"Findmap1", "Find map...", {}, "Ctrl+F"},
+      {"SavePicture1", "Save picture...", {}, "Ctrl+S"},
+      {"Print1", "Print...", {}, "Ctrl+P"},
       {"FoldingTemplate1", "Folding template...", {}, "Ctrl+T"},
+      {"Findmap1", "Find map...", {}, "Ctrl+F"},
       {"Exit1", "Exit", {}, {}},
   };
   setPopupMenu(menu1);

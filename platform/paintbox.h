@@ -4,6 +4,7 @@
 
 #include "platform/canvas.h"
 #include "platform/control.h"
+#include "platform/displaylist.h"
 
 namespace platform {
 
@@ -21,7 +22,9 @@ enum ShiftFlag : unsigned {
 using ShiftState = unsigned;
 
 // A drawing area. Its canvas belongs to the realisation, which hands it over
-// with `attachCanvas`; until then there is nothing to draw on.
+// with `attachCanvas`; until then there is nothing to draw on. A realisation
+// that records what is drawn hands over the display list with it: the
+// picture that can be saved and printed.
 class PaintBox : public Control {
  public:
   PaintBox(std::string name, Bounds bounds)
@@ -35,7 +38,12 @@ class PaintBox : public Control {
   }
 
   Canvas* canvas() const { return canvas_; }
-  void attachCanvas(Canvas* canvas) { canvas_ = canvas; }
+  // What the canvas shows as a display list; null when nothing records it.
+  const DisplayList* picture() const { return picture_; }
+  void attachCanvas(Canvas* canvas, const DisplayList* picture = nullptr) {
+    canvas_ = canvas;
+    picture_ = picture;
+  }
 
   std::function<void()> onPaint;
   std::function<void(MouseButton, ShiftState, int x, int y)> onMouseDown;
@@ -64,6 +72,7 @@ class PaintBox : public Control {
   int width_;
   int height_;
   Canvas* canvas_ = nullptr;
+  const DisplayList* picture_ = nullptr;
 };
 
 }  // namespace platform

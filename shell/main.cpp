@@ -13,6 +13,7 @@
 #include "platform/qt/inputdialog.h"
 #include "platform/qt/pagedocuments.h"
 #include "platform/qt/templatechooser.h"
+#include "platform/qt/picturedialogs.h"
 #include "shell/program.h"
 
 int main(int argc, char** argv) {
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   platform::inputQueryRunner() = platform::qt::inputDialogRunner();
   fmain->TemplateDialog1.runner = platform::qt::templateDialogRunner(fmain->TemplateDialog1);
   platform::pageDocumentMaker() = platform::qt::makePageDocument;
+  platform::qt::installPictureHooks();
 
   // The side windows stay hidden until the program shows them on start-up.
   fmain->show();

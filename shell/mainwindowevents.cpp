@@ -1,6 +1,7 @@
 #include "shell/mainwindowevents.h"
 
 #include "platform/keys.h"
+#include "shell/picturecommands.h"
 #include "shell/program.h"
 #include "viewer/findmap.h"
 #include "viewer/maphint.h"
@@ -38,6 +39,8 @@ std::string canvas1Hint(int x, int y, platform::Rect& area) { return mapHintAt(x
 void Parameters1Click() { menuCommand(menuParameters); }
 void Messages1Click() { menuCommand(menuMessages); }
 void Findmap1Click() { findMap(); }
+void SavePicture1Click() { savePicture(); }
+void Print1Click() { printPicture(); }
 void Exit1Click() { menuCommand(menuExit); }
 // On the map shown alone, or else on the first map of the grid.
 void FoldingTemplate1Click() { foldingTemplateCommand(firstViewIndex); }
@@ -56,6 +59,8 @@ void connectMainWindow(Tfmain& form) {
     if (item.name == "Parameters1") item.onClick = Parameters1Click;
     if (item.name == "Messages1") item.onClick = Messages1Click;
     if (item.name == "Findmap1") item.onClick = Findmap1Click;
+    if (item.name == "SavePicture1") item.onClick = SavePicture1Click;
+    if (item.name == "Print1") item.onClick = Print1Click;
     if (item.name == "Exit1") item.onClick = Exit1Click;
     if (item.name == "FoldingTemplate1") item.onClick = FoldingTemplate1Click;
   }

@@ -8,9 +8,11 @@
 
 #include "forms/quorvane1.h"
 #include "platform/application.h"
+#include "platform/picture.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/imagecanvas.h"
 #include "platform/qt/pagedocuments.h"
+#include "platform/qt/picturerender.h"
 #include "platform/qt/runtimefolder.h"
 #include "shell/program.h"
 #include "tools/replayscript.h"
@@ -43,9 +45,11 @@ int main(int argc, char** argv) {
     std::cerr << "error: " << message << std::endl;
   };
   platform::pageDocumentMaker() = platform::qt::makePageDocument;
+  platform::pictureHooks().render = platform::qt::renderPicture;
   createForms();
   platform::qt::ImageCanvas canvas(fmain->canvas1.width(), fmain->canvas1.height());
-  fmain->canvas1.attachCanvas(&canvas);
+  canvas.setRecording(true);
+  fmain->canvas1.attachCanvas(&canvas, &canvas.displayList());
   application.handle([] { fmain->activate(); });
 
   ReplayScript script(canvas, std::cout, std::cerr);

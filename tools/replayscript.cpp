@@ -1,6 +1,7 @@
 #include "tools/replayscript.h"
 
 #include <QImage>
+#include <QPrinter>
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -22,6 +23,8 @@
 #include "platform/inputquery.h"
 #include "platform/keys.h"
 #include "platform/qt/imagecanvas.h"
+#include "platform/qt/picturedialogs.h"
+#include "platform/qt/picturerender.h"
 #include "platform/radiogroup.h"
 
 namespace {
@@ -66,6 +69,24 @@ platform::Button* findButton(const std::string& nameOrCaption) {
 
 void handle(const std::function<void()>& handler) { platform::application().handle(handler); }
 
+platform::PrintOutcome printTo(const std::string& target, const platform::Picture& picture,
+                               std::string& reason) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(platform::qt::pageLayoutFor(*picture.drawing, platform::Paper::a4));
+  if (platform::pictureFormatOf(target) == platform::PictureFormat::pdf) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(target));
+  } else if (!target.empty()) {
+    printer.setPrinterName(QString::fromStdString(target));
+    // A printer the system does not know leaves the name empty.
+    if (printer.printerName().toStdString() != target) {
+      reason = "there is no printer \"" + target + "\"";
+      return platform::PrintOutcome::failed;
+    }
+  }
+  return platform::qt::printPicture(picture, printer, reason);
+}
+
 }  // namespace
 
 ReplayScript::ReplayScript(platform::qt::ImageCanvas& canvas, std::ostream& out, std::ostream& err)
@@ -91,6 +112,20 @@ ReplayScript::ReplayScript(platform::qt::ImageCanvas& canvas, std::ostream& out,
     if (!nextTemplate_) return false;
     choice = *nextTemplate_;
     return true;
+  };
+  // The dialogs of "Save picture..." and "Print..." answer their lines too.
+  platform::PictureHooks& pictures = platform::pictureHooks();
+  pictures.chooseFile = [this](platform::PictureFile& file) {
+    if (!nextPictureFile_) return false;
+    file = *nextPictureFile_;
+    nextPictureFile_.reset();
+    return true;
+  };
+  pictures.print = [this](const platform::Picture& picture, std::string& reason) {
+    if (!nextPrinter_) return platform::PrintOutcome::cancelled;
+    const std::string target = *nextPrinter_;
+    nextPrinter_.reset();
+    return printTo(target, picture, reason);
   };
 }
 
@@ -152,6 +187,10 @@ ReplayScript::Outcome ReplayScript::perform(const std::string& verb, const std::
     ok = saveCanvas(rest);
   } else if (verb == "save-messages") {
     ok = saveMessages(rest);
+  } else if (verb == "save-picture") {
+    ok = savePicture(rest);
+  } else if (verb == "print-picture") {
+    ok = printPicture(rest);
   } else if (verb == "print") {
     ok = print(rest);
   } else if (verb == "template") {
@@ -343,6 +382,38 @@ bool ReplayScript::saveMessages(const std::string& file) {
   for (std::size_t i = 0; out && i < lines.count(); ++i) out << lines.line(i) << '\n';
   out.close();
   if (!out) err_ << "replay: cannot write the messages to " << file << '\n';
+  return true;
+}
+
+// FILE [SCALE]: SCALE 1, 2 or 4 for a PNG image; for a PDF document the
+// paper, A4 (the default) or Letter.
+bool ReplayScript::savePicture(const std::string& args) {
+  platform::PictureFile file{args};
+  const std::size_t space = args.find_last_of(" \t");
+  if (space != std::string::npos) {
+    const std::string option = args.substr(space + 1);
+    const std::string name = args.substr(0, args.find_last_not_of(" \t", space) + 1);
+    int scale = 0;
+    if (option == "A4" || option == "Letter") {
+      file = {name, 1, option == "A4" ? platform::Paper::a4 : platform::Paper::letter};
+    } else if (parseInt(option, scale)) {
+      if (scale != 1 && scale != 2 && scale != 4) return false;
+      file = {name, scale};
+    }
+  }
+  if (file.name.empty()) return false;
+  nextPictureFile_ = file;
+  handle([] { fmain->menu1.choose("SavePicture1"); });
+  nextPictureFile_.reset();
+  return true;
+}
+
+// A printer's name, or a file name ending in .pdf to print to a PDF file as
+// the print dialog's "print to file" does; nothing for the default printer.
+bool ReplayScript::printPicture(const std::string& target) {
+  nextPrinter_ = target;
+  handle([] { fmain->menu1.choose("Print1"); });
+  nextPrinter_.reset();
   return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/font.h"
 #include "platform/templatedialog.h"
+#include "platform/picture.h"
 
 namespace platform::qt {
 class ImageCanvas;
@@ -34,6 +35,8 @@ class ReplayScript {
   bool size(const std::string& args);
   bool saveCanvas(const std::string& file);
   bool saveMessages(const std::string& file);
+  bool savePicture(const std::string& args);
+  bool printPicture(const std::string& target);
   bool print(const std::string& what);
   bool makeTemplate(const std::string& args);
 
@@ -43,4 +46,7 @@ class ReplayScript {
   std::optional<platform::Font> nextFont_;
   std::optional<std::string> nextFind_;
   std::optional<platform::TemplateChoice> nextTemplate_;
+  // What the save and print dialogs answer when the menu asks next.
+  std::optional<platform::PictureFile> nextPictureFile_;
+  std::optional<std::string> nextPrinter_;
 };

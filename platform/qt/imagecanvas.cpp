@@ -76,6 +76,12 @@ void ImageCanvas::resize(int width, int height) {
   copier.drawImage(0, 0, image_);
   copier.end();
   image_ = std::move(next);
+  if (recording_) list_.resize(image_.width(), image_.height());
+}
+
+void ImageCanvas::setRecording(bool on) {
+  recording_ = on;
+  list_ = DisplayList(on ? image_.width() : 0, on ? image_.height() : 0);
 }
 
 void ImageCanvas::drawn() {
@@ -111,6 +117,7 @@ const QFontMetrics& ImageCanvas::metrics() {
 }
 
 void ImageCanvas::moveTo(int x, int y) {
+  if (recording_) list_.moveTo(x, y);
   penX_ = x;
   penY_ = y;
 }
@@ -124,6 +131,7 @@ bool ImageCanvas::drawStamp(const Stamp* stamp, int x, int y) {
 }
 
 void ImageCanvas::lineTo(int x, int y) {
+  if (recording_) list_.lineTo(x, y, pen);
   const Stamp* stamp =
       pen.mode == PenMode::Copy ? stamps_.line(x - penX_, y - penY_, penWidthOf(pen)) : nullptr;
   if (!drawStamp(stamp, penX_, penY_)) {
@@ -137,6 +145,7 @@ void ImageCanvas::lineTo(int x, int y) {
 }
 
 void ImageCanvas::ellipse(int x1, int y1, int x2, int y2) {
+  if (recording_) list_.ellipse(x1, y1, x2, y2, pen, brush.color);
   const Stamp* stamp =
       pen.mode == PenMode::Copy ? stamps_.ellipse(x2 - x1, y2 - y1, penWidthOf(pen)) : nullptr;
   if (drawStamp(stamp, x1, y1)) {
@@ -155,6 +164,7 @@ void ImageCanvas::ellipse(int x1, int y1, int x2, int y2) {
 
 void ImageCanvas::fillRect(const Rect& r) {
   if (r.right <= r.left || r.bottom <= r.top) return;
+  if (recording_) list_.fillRect(r, brush.color);
   QPainter& p = painter();
   // Filling always replaces what is there, whatever the pen's mode.
   useMode(PenMode::Copy);
@@ -177,7 +187,9 @@ void ImageCanvas::textOut(int x, int y, const std::string& text) {
     state_.font = true;
   }
   const QString qtext = QString::fromStdString(text);
-  p.fillRect(QRect(x, y, m.horizontalAdvance(qtext), m.height()), toQColor(brush.color));
+  const int width = m.horizontalAdvance(qtext);
+  if (recording_) list_.textOut(x, y, text, width, m.height(), font, brush.color);
+  p.fillRect(QRect(x, y, width, m.height()), toQColor(brush.color));
   if (state_.textColor != font.color) {
     p.setPen(toQColor(font.color));
     state_.textColor = font.color;

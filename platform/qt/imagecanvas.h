@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/canvas.h"
+#include "platform/displaylist.h"
 #include "platform/qt/shapestamps.h"
 
 namespace platform::qt {
@@ -35,6 +36,11 @@ class ImageCanvas : public Canvas {
   const QImage& image() const;
   // A new size keeps what fits and fills the rest white.
   void resize(int width, int height);
+
+  // Starts keeping the drawing calls, in a list that begins with the image
+  // white, as it is when made; or stops and empties the list.
+  void setRecording(bool on);
+  const DisplayList& displayList() const { return list_; }
 
   // Called after every operation that changed pixels.
   std::function<void()> onDrawn;
@@ -79,6 +85,9 @@ class ImageCanvas : public Canvas {
   std::optional<Font> cachedFont_;
   QFont qfont_;
   std::optional<QFontMetrics> metrics_;
+
+  bool recording_ = false;
+  DisplayList list_;
 };
 
 }  // namespace platform::qt

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <cmath>
 #include <QToolTip>
 
 #include "platform/application.h"
@@ -23,8 +24,9 @@ PaintBoxWidget::PaintBoxWidget(PaintBox& box, QWidget* parent)
   // one. Qt asks the window whether to show tips then.
   if (parent != nullptr) parent->window()->setAttribute(Qt::WA_AlwaysShowToolTips);
   canvas_.onDrawn = [this] { programDrew(); };
+  canvas_.setRecording(true);
   box_.viewChanged = [this] { programDrew(); };
-  box_.attachCanvas(&canvas_);
+  box_.attachCanvas(&canvas_, &canvas_.displayList());
 }
 
 PaintBoxWidget::~PaintBoxWidget() {
@@ -67,7 +69,27 @@ void PaintBoxWidget::paintEvent(QPaintEvent*) {
   }
   copyOnly_ = false;
   QPainter painter(this);
-  painter.drawImage(0, 0, canvas_.image());
+  const qreal ratio = devicePixelRatioF();
+  if (ratio == 1) {
+    painter.drawImage(0, 0, canvas_.image());
+  } else {
+    painter.drawImage(QPointF(0, 0), sharpImage(ratio));
+  }
+}
+
+const QImage& PaintBoxWidget::sharpImage(qreal ratio) {
+  const DisplayList& list = canvas_.displayList();
+  if (!sharp_.isNull() && sharp_.devicePixelRatio() == ratio && sharpVersion_ == list.version()) {
+    return sharp_;
+  }
+  const QSize pixels(static_cast<int>(std::ceil(list.width() * ratio)),
+                     static_cast<int>(std::ceil(list.height() * ratio)));
+  if (pixels.isEmpty()) return sharp_;
+  if (sharp_.size() != pixels) sharp_ = QImage(pixels, QImage::Format_RGB32);
+  sharp_.setDevicePixelRatio(ratio);
+  sharpRaster_.draw(list, sharp_);
+  sharpVersion_ = list.version();
+  return sharp_;
 }
 
 void PaintBoxWidget::resizeEvent(QResizeEvent* event) {

@@ -3,11 +3,19 @@
 
 #include "platform/paintbox.h"
 #include "platform/qt/imagecanvas.h"
+#include "platform/qt/sharpraster.h"
 
 namespace platform::qt {
 
 // Shows a neutral paint box. The widget owns the image the program draws on
-// and hands it to the paint box as its canvas.
+// and hands it to the paint box as its canvas, recording, with the display
+// list of the drawing as the picture to save and print.
+//
+// On a screen of one device pixel per pixel the widget shows the image. On
+// one with more (a HiDPI screen) it shows the display list drawn at the
+// screen's resolution, antialiased, so lines, circles and numbers are as
+// sharp as the controls around them; that drawing is made again only when
+// the list or the ratio changed.
 //
 // A paint event that the window system asks for runs the paint box's paint
 // handler and then copies the image to the screen. When the program draws on
@@ -33,9 +41,14 @@ class PaintBoxWidget : public QWidget {
  private:
   void programDrew();
   void showHint(const QPoint& at, const QPoint& globalAt);
+  // The display list drawn at the ratio, made again when either changed.
+  const QImage& sharpImage(qreal ratio);
 
   PaintBox& box_;
   ImageCanvas canvas_;
+  SharpRaster sharpRaster_;
+  QImage sharp_;
+  std::uint64_t sharpVersion_ = 0;
   bool copyOnly_ = false;
   bool painting_ = false;
   bool paintPostponed_ = false;

@@ -112,11 +112,18 @@ TEST_F(Parameters, MenuShowsWindowsAndExits) {
                                  [](const auto& item) { return item.caption == "Find map..."; });
   ASSERT_NE(find, items.end());
   EXPECT_EQ(find->shortcut, "Ctrl+F");
-  const auto folding =
-      std::find_if(items.begin(), items.end(),
-                   [](const auto& item) { return item.caption == "Folding template..."; });
+  const auto folding = std::find_if(items.begin(), items.end(), [](const auto& item) {
+    return item.caption == "Folding template...";
+  });
   ASSERT_NE(folding, items.end());
   EXPECT_EQ(folding->shortcut, "Ctrl+T");
+  for (const auto& [caption, shortcut] :
+       {std::pair{"Save picture...", "Ctrl+S"}, std::pair{"Print...", "Ctrl+P"}}) {
+    const auto item = std::find_if(items.begin(), items.end(),
+                                   [&](const auto& i) { return i.caption == caption; });
+    ASSERT_NE(item, items.end()) << caption;
+    EXPECT_EQ(item->shortcut, shortcut);
+  }
 
   fmessages->hide();
   fmain->menu1.choose("Messages");

@@ -10,10 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTest>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 #include <chrono>
 #include <memory>
 #include <stdexcept>
@@ -230,8 +230,9 @@ TEST_F(QtWindowsTest, PopupMenuHasTheFormsItemsAndRunsThem) {
   ASSERT_TRUE(menu);
   QStringList captions;
   for (QAction* a : menu->actions()) captions << a->text();
-  EXPECT_EQ(captions, (QStringList{"Parameters", "Messages", "Find map...\tCtrl+F",
-                                   "Folding template...\tCtrl+T", "Exit"}));
+  EXPECT_EQ(captions,
+            (QStringList{"Parameters", "Messages", "Save picture...\tCtrl+S", "Print...\tCtrl+P",
+                         "Folding template...\tCtrl+T", "Find map...\tCtrl+F", "Exit"}));
   EXPECT_FALSE(messagesWindow->isVisible());
   menu->actions()[1]->trigger();
   EXPECT_TRUE(fmessages->visible());
@@ -242,15 +243,15 @@ TEST_F(QtWindowsTest, PopupMenuHasTheFormsItemsAndRunsThem) {
 TEST_F(QtWindowsTest, AMenuItemsShortcutIsShownAndChoosesItWithoutTheMenu) {
   int chosen = 0;
   fmain->menu1.items.insert(fmain->menu1.items.end() - 1,
-                            {"Save1", "Save", [&] { ++chosen; }, "Ctrl+S"});
+                            {"Keep1", "Keep", [&] { ++chosen; }, "Ctrl+K"});
   FormWindow window(*fmain, FormWindow::CloseAction::Hide);
   std::unique_ptr<QMenu> menu = window.createPopupMenu();
-  EXPECT_EQ(menu->actions()[menu->actions().size() - 2]->text(), "Save\tCtrl+S");
+  EXPECT_EQ(menu->actions()[menu->actions().size() - 2]->text(), "Keep\tCtrl+K");
   window.show();
   QApplication::setActiveWindow(&window);
-  QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(&window, Qt::Key_K, Qt::ControlModifier);
   EXPECT_EQ(chosen, 1);
-  QTest::keyClick(&window, Qt::Key_S);
+  QTest::keyClick(&window, Qt::Key_K);
   EXPECT_EQ(chosen, 1);
 }
 

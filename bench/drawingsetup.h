@@ -1,0 +1,12 @@
+#pragma once
+
+// The redraw the drawing benchmarks measure: 400 cells of order 12 on the
+// default paint box, as maps with nodes or as complete strips with centre
+// lines and lines.
+constexpr int canvasWidth = 1048;
+constexpr int canvasHeight = 742;
+
+enum class View { maps, strips };
+
+// Generates to order 12 (once) and sets the Parameters window for the view.
+void prepareView(View view);
