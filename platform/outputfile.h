@@ -1,0 +1,74 @@
+#pragma once
+#include <cstddef>
+#include <string>
+
+namespace platform {
+
+// A file the program writes for the user, which either ends up whole under
+// its name or leaves what was there before untouched.
+//
+// A regular file (or a name not yet taken) is written to a hidden temporary
+// file ".NAME.XXXXXX" in the same folder, which commit() renames over the
+// name once everything is written. Until then the old file stays as it was;
+// a failed or abandoned write removes the temporary file, and a kill leaves
+// at most that hidden file behind. Of two writers of one name the last to
+// commit wins, whole. A new file gets the mode a plain create would give; one
+// that replaces a file keeps that file's mode (and owner, where allowed).
+//
+// A pipe, a device or a name under /dev or /proc (such as /dev/stdout, whose
+// file the program may already have open) cannot be replaced, so it is
+// written directly. A FIFO with no reader fails at once (ENXIO) rather than
+// waiting for one.
+//
+// When the folder cannot take a temporary file but the file itself is
+// writable, the file is emptied and written in place, as it was before this
+// class existed: the user asked for it and may write it.
+//
+// Nothing is synced to the disk: a crash of the system may lose a file just
+// committed, but the program never leaves a partial one under the name.
+// Freeing a large replaced file takes about as long as writing it, so that
+// is left to a thread of its own.
+class OutputFile {
+ public:
+  // Opens name for writing; error() tells whether that worked.
+  explicit OutputFile(std::string name);
+  // Abandons the file unless it was committed.
+  ~OutputFile();
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  const std::string& name() const { return name_; }
+  // Where to write; -1 when the file could not be opened or is done with.
+  int fd() const { return fd_; }
+  // The errno of the failed open, or 0.
+  int error() const { return error_; }
+  // True when the writes go straight to the named file (a pipe, a device,
+  // or a file that had to be written in place).
+  bool direct() const { return direct_; }
+
+  // Closes the file and puts it in place under its name; the errno of a
+  // failure (the file is then abandoned), or 0. Also fails when it never
+  // opened.
+  int commit();
+  // Closes the file and removes the temporary one; the old file stays.
+  void abandon();
+
+ private:
+  void openDirect(const std::string& path, int flags);
+  // A temporary file next to target, which it is to replace.
+  void openTemporary(const std::string& target);
+
+  std::string name_;
+  std::string target_;     // the file the temporary one replaces
+  std::string temporary_;  // empty when writing directly or done
+  bool direct_ = false;
+  int fd_ = -1;
+  int oldFd_ = -1;  // keeps the replaced file until the commit is done
+  int error_ = 0;
+};
+
+// Writes all of data to fd, going on after interruptions and waiting while a
+// non-blocking pipe is full; the errno of a failure, or 0.
+int writeAll(int fd, const char* data, std::size_t size);
+
+}  // namespace platform
