@@ -27,8 +27,8 @@ void Application::handle(const std::function<void()>& handler) {
   }
 }
 
-void Application::progress(double fraction) {
-  if (progressDisplay) progressDisplay(fraction);
+void Application::progress(double fraction, const std::string& caption) {
+  if (progressDisplay) progressDisplay(fraction, caption);
 }
 
 BusyScope::BusyScope() {

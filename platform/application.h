@@ -25,13 +25,13 @@ class Application {
   // throws is shown and the program goes on.
   void handle(const std::function<void()>& handler);
 
-  // A long command says now and then how far it is, from 0 to 1. The
-  // realisation shows it and keeps the windows painted, without letting
-  // another command start. busy() is true while a command's BusyScope
-  // lasts.
-  std::function<void(double fraction)> progressDisplay;
+  // A long command says now and then how far it is, from 0 to 1, and what
+  // it is doing ("Order 19"). The realisation shows it and keeps the windows
+  // painted, without letting another command start. busy() is true while a
+  // command's BusyScope lasts.
+  std::function<void(double fraction, const std::string& caption)> progressDisplay;
   std::function<void(bool busy)> busyChanged;
-  void progress(double fraction);
+  void progress(double fraction, const std::string& caption = {});
   bool busy() const { return busyDepth_ > 0; }
 
  private:

@@ -1,7 +1,7 @@
 #include "shell/program.h"
 
 #include "catalogue/catalogue.h"
-#include "catalogue/maplinetext.h"
+#include "catalogue/maplineformat.h"
 #include "forms/messagelog.h"
 #include "forms/quorvane1.h"
 #include "forms/quorvane2.h"
@@ -20,9 +20,7 @@ void createForms() {
   connectMainWindow(*fmain);
   connectParameters(*fparameters);
   // Listing lines are kept packed and read as the listing writes them.
-  fmessages->tty1.lines.render = [](const platform::PackedLine& line) {
-    return mapLineText(line.a, line.b, line.c);
-  };
+  fmessages->tty1.lines.format = mapLineFormat();
   startupShown = 0;
 }
 

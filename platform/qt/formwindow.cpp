@@ -51,7 +51,9 @@ QWidget* buildMemoPane(Memo& memo, QWidget* parent, LogView*& view) {
   status->hide();
   layout->addWidget(status);
   if (BusyMode* busy = BusyMode::instance()) {
-    QObject::connect(busy, &BusyMode::progressShown, status, [status, bar](double fraction) {
+    QObject::connect(busy, &BusyMode::progressShown, status,
+                     [status, bar](double fraction, const QString& caption) {
+      bar->setFormat(caption.isEmpty() ? QString("%p %") : caption + ": %p %");
       bar->setValue(static_cast<int>(fraction * 1000 + 0.5));
       if (status->isHidden()) status->show();
     });
