@@ -19,7 +19,7 @@ void FormKeyDown(int& key, platform::ShiftState) {
   }
 }
 
-void canvas1Paint() { viewMaps(); }
+void canvas1Paint() { viewMaps(ViewRequest::repaint); }
 
 void canvas1MouseDown(platform::MouseButton, platform::ShiftState shift, int x, int y) {
   selectMapAt(shift, x, y);

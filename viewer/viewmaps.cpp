@@ -46,7 +46,7 @@ int viewedOrderCount(int n) {
   return orderCount(n);
 }
 
-void viewMaps() {
+void viewMaps(ViewRequest request) {
   if (catalogueReady == 0) {
     logLine("To initialize press Generate.");
     return;
@@ -88,6 +88,7 @@ void viewMaps() {
     canvas->brush.color = platform::clWhite;
     canvas->fillRect({0, 0, width, height});
   }
+  if (show == showStripLists && request == ViewRequest::repaint) return;
 
   int drawn = 0;
   for (int r = 1; r <= gridSide; ++r) {

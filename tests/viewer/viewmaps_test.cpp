@@ -30,6 +30,20 @@ TEST_F(ViewMaps, RefusesUntilGenerateHasRun) {
   EXPECT_EQ(gridSide, 7);
 }
 
+// The lists answer a command; a repaint after a resize or an uncovering of
+// the window must not write them again.
+TEST_F(ViewMaps, StripListsAreWrittenByViewNotByARepaint) {
+  fparameters->sview.setItemIndex(showStripLists);
+  fparameters->tnumber.setText("2");
+  const std::size_t before = messageCount();
+  run(view);
+  EXPECT_EQ(messageCount(), before + 12);
+  run([] { fmain->canvas1.paint(); });
+  EXPECT_EQ(messageCount(), before + 12);
+  EXPECT_EQ(fmain->caption(), "Order 10: #1 - #2");
+  EXPECT_TRUE(recorder->calls.empty());
+}
+
 TEST_F(ViewMaps, DefaultsShowTwentyFiveMapsOfOrderTenInFiveRows) {
   run([] { fmain->canvas1.paint(); });
   EXPECT_TRUE(errors.empty());
