@@ -14,6 +14,11 @@ class Application {
 
   // Shows an exception's message; the realisation puts it in an error box.
   std::function<void(const std::string& message)> exceptionDisplay;
+  // Shows an error together with the label of the field whose text caused
+  // it ("Last order"; empty when no field did). Where set, it is used in
+  // place of exceptionDisplay. Without either, the error goes to standard
+  // error as "error: FIELD: MESSAGE".
+  std::function<void(const std::string& field, const std::string& message)> errorDisplay;
   // Ends the message loop.
   std::function<void()> terminator;
 

@@ -66,6 +66,11 @@ void handle(const std::function<void()>& handler) { platform::application().hand
 
 ReplayScript::ReplayScript(platform::qt::ImageCanvas& canvas, std::ostream& out, std::ostream& err)
     : canvas_(canvas), out_(out), err_(err) {
+  // An error box names the field whose text caused the error in its title.
+  platform::application().errorDisplay = [this](const std::string& field,
+                                                const std::string& message) {
+    err_ << "error: " << field << (field.empty() ? "" : ": ") << message << std::endl;
+  };
   // The font dialog answers with what the script said last; without a `font`
   // line it is cancelled.
   fparameters->FontDialog1.runner = [this](platform::Font& font) {
@@ -74,6 +79,12 @@ ReplayScript::ReplayScript(platform::qt::ImageCanvas& canvas, std::ostream& out,
     nextFont_.reset();
     return true;
   };
+}
+
+ReplayScript::~ReplayScript() {
+  platform::application().errorDisplay = nullptr;
+  // The program may have put its windows away already.
+  if (fparameters != nullptr) fparameters->FontDialog1.runner = nullptr;
 }
 
 int ReplayScript::run(std::istream& script) {

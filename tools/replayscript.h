@@ -14,6 +14,9 @@ class ImageCanvas;
 class ReplayScript {
  public:
   ReplayScript(platform::qt::ImageCanvas& canvas, std::ostream& out, std::ostream& err);
+  ~ReplayScript();
+  ReplayScript(const ReplayScript&) = delete;
+  ReplayScript& operator=(const ReplayScript&) = delete;
 
   // Runs every line; returns the exit status: 0, or 2 at a line that is not understood.
   int run(std::istream& script);

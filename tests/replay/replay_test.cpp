@@ -20,7 +20,7 @@ TEST(Replay, ShowsErrorBoxesOnStandardErrorAndGoesOn) {
       "set tnumber 12x\nleave tnumber\nset tnumber 500\nleave tnumber\nprint tnumber\n"
       "font DejaVu Serif 30 0x0000FF\nclick Font\nmenu Messages\nprint caption\n");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err, "error: '12x' is not a valid integer value\n");
+  EXPECT_EQ(run.err, "error: Number to view: '12x' is not a valid integer value\n");
   EXPECT_EQ(run.out, "400\nQuorvane\n");
 }
 

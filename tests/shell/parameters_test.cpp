@@ -48,6 +48,15 @@ TEST_F(Parameters, NonIntegerTextIsReportedAndKept) {
     EXPECT_EQ(errors, std::vector<std::string>{"'" + text + "' is not a valid integer value"});
     EXPECT_EQ(fparameters->tnumber.text(), text);
   }
+  // The error names the field that holds the text, by its label.
+  for (platform::Edit* field :
+       {&fparameters->tomax, &fparameters->torder, &fparameters->tnumber, &fparameters->tview}) {
+    errorFields.clear();
+    field->setText("x");
+    run([field] { field->exit(); });
+    EXPECT_EQ(errorFields, std::vector<std::string>{field->label()});
+    field->setText("4");
+  }
   EXPECT_EQ(platform::strToInt("-2147483648"), -2147483647 - 1);
   EXPECT_EQ(platform::strToInt("+17"), 17);
 }

@@ -163,6 +163,7 @@ TEST_F(ViewMaps, ATextThatIsNotANumberStopsTheView) {
   fparameters->tnumber.setText("abc");
   run(view);
   EXPECT_EQ(errors, (std::vector<std::string>{"'abc' is not a valid integer value"}));
+  EXPECT_EQ(errorFields, (std::vector<std::string>{"Number to view"}));
   EXPECT_TRUE(recorder->calls.empty());
 }
 

@@ -10,10 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTest>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
+#include <QTimer>
 #include <chrono>
 #include <memory>
 #include <stdexcept>
@@ -21,6 +23,8 @@
 #include "forms/quorvane1.h"
 #include "forms/quorvane2.h"
 #include "forms/quorvane3.h"
+#include "platform/application.h"
+#include "platform/qt/errorbox.h"
 #include "platform/qt/fontchooser.h"
 #include "platform/qt/formwindow.h"
 #include "platform/qt/keys.h"
@@ -104,6 +108,38 @@ TEST_F(QtWindowsTest, ParametersWindowShowsTheFormAndFollowsTheProgram) {
   EXPECT_EQ(w.windowTitle(), "Settings");
   fparameters->sview.setItemIndex(-1);
   EXPECT_FALSE(widget<QRadioButton>(w, "sview_2")->isChecked());
+}
+
+TEST_F(QtWindowsTest, EveryParametersControlSaysWhatItIsFor) {
+  for (platform::Control* control : fparameters->controls()) {
+    auto* w = widget<QWidget>(*parametersWindow, control->name().c_str());
+    EXPECT_FALSE(w->toolTip().isEmpty()) << control->name();
+    EXPECT_FALSE(w->toolTip().contains('\n')) << control->name();
+  }
+  EXPECT_EQ(widget<QLabel>(*parametersWindow, "tomaxLabel")->toolTip(),
+            QString::fromStdString(fparameters->tomax.hint));
+}
+
+TEST(ErrorBox, NamesTheFieldInItsTitle) {
+  struct Case {
+    std::string field;
+    QString title;
+  };
+  platform::application().title = "Quorvane";
+  for (const Case& c : {Case{"Last order", "Last order"}, Case{"", "Quorvane"}}) {
+    QString title;
+    QString text;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      title = box->windowTitle();
+      text = box->text();
+      box->close();
+    });
+    platform::qt::showErrorBox(c.field, "'abc' is not a valid integer value");
+    EXPECT_EQ(title, c.title);
+    EXPECT_EQ(text, "'abc' is not a valid integer value");
+  }
 }
 
 TEST_F(QtWindowsTest, UserChangesReachTheForm) {
