@@ -1,5 +1,6 @@
 #include "catalogue/maplineformat.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "catalogue/mapcode.h"
@@ -10,7 +11,9 @@ namespace {
 class MapLineWriter : public platform::PackedLineWriter {
  public:
   std::size_t write(char* out, const platform::PackedLine& line) override {
-    return formatter_.format(out, line.a, line.b, line.c, 3 * orderOfCode(line.c) - 7);
+    // Only map codes are listed; anything else still stays within the room.
+    const int top = std::min(3 * orderOfCode(line.c) - 7, 63);
+    return formatter_.format(out, line.a, line.b, line.c, top);
   }
 
  private:

@@ -9,9 +9,9 @@ Tfmain::Tfmain()
   font = windowFont();
   addControl(canvas1);
   menu1.items = {
-      {"Parameters1", "Parameters", {}},
-      {"Messages1", "Messages", {}},
-      {"Exit1", "Exit", {}},
+      {"Parameters1", "Parameters", {}}, {"Messages1", "Messages", {}},
+      {"Help1", "Help", {}, "F1"},       {"About1", "About", {}, ""},
+      {"Exit1", "Exit", {}, "Ctrl+Q"},
   };
   setPopupMenu(menu1);
 }

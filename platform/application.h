@@ -6,6 +6,8 @@
 
 namespace platform {
 
+struct HelpDocument;
+
 // The application object: its title, the end of the message loop, and the
 // display that shows an exception escaping an event handler.
 class Application {
@@ -21,6 +23,9 @@ class Application {
   std::function<void(const std::string& field, const std::string& message)> errorDisplay;
   // Ends the message loop.
   std::function<void()> terminator;
+  // Show the program's help, and its About box.
+  std::function<void(const HelpDocument& document)> helpDisplay;
+  std::function<void(const std::string& caption, const std::string& text)> aboutDisplay;
 
   void showException(const std::exception& e);
   void terminate();

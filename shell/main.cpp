@@ -9,6 +9,9 @@
 #include "platform/qt/fontchooser.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/formwindow.h"
+#include "platform/qt/helpwindow.h"
+#include "platform/qt/savechooser.h"
+#include "platform/qt/screenfit.h"
 #include "shell/program.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +29,9 @@ int main(int argc, char** argv) {
   FormWindow messagesWindow(*fmessages, FormWindow::CloseAction::Hide);
   FormWindow parametersWindow(*fparameters, FormWindow::CloseAction::Hide);
   fparameters->FontDialog1.runner = platform::qt::fontDialogRunner();
+  fmessages->SaveDialog1.runner = platform::qt::saveDialogRunner();
+  platform::qt::installHelpDisplays();
+  platform::qt::fitWindowsToScreen(mainWindow, messagesWindow, parametersWindow);
 
   // The side windows stay hidden until the program shows them on start-up.
   fmain->show();

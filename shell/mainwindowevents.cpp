@@ -1,6 +1,7 @@
 #include "shell/mainwindowevents.h"
 
 #include "platform/keys.h"
+#include "shell/help.h"
 #include "shell/program.h"
 #include "viewer/navigation.h"
 #include "viewer/viewmaps.h"
@@ -16,6 +17,8 @@ void FormKeyDown(int& key, platform::ShiftState) {
     viewKey('>');
   } else if (key == platform::vkNext) {
     viewKey('<');
+  } else if (key == platform::vkF1) {
+    showHelp();
   }
 }
 
@@ -28,6 +31,8 @@ void canvas1MouseDown(platform::MouseButton, platform::ShiftState shift, int x, 
 void Parameters1Click() { menuCommand(menuParameters); }
 void Messages1Click() { menuCommand(menuMessages); }
 void Exit1Click() { menuCommand(menuExit); }
+void Help1Click() { showHelp(); }
+void About1Click() { showAbout(); }
 
 }  // namespace
 
@@ -41,5 +46,7 @@ void connectMainWindow(Tfmain& form) {
     if (item.name == "Parameters1") item.onClick = Parameters1Click;
     if (item.name == "Messages1") item.onClick = Messages1Click;
     if (item.name == "Exit1") item.onClick = Exit1Click;
+    if (item.name == "Help1") item.onClick = Help1Click;
+    if (item.name == "About1") item.onClick = About1Click;
   }
 }

@@ -16,9 +16,11 @@
 #include "platform/button.h"
 #include "platform/checkbox.h"
 #include "platform/edit.h"
+#include "platform/helpdocument.h"
 #include "platform/keys.h"
 #include "platform/qt/imagecanvas.h"
 #include "platform/radiogroup.h"
+#include "shell/messagesevents.h"
 
 namespace {
 
@@ -66,6 +68,13 @@ void handle(const std::function<void()>& handler) { platform::application().hand
 
 ReplayScript::ReplayScript(platform::qt::ImageCanvas& canvas, std::ostream& out, std::ostream& err)
     : canvas_(canvas), out_(out), err_(err) {
+  // Help and About print what their windows would show.
+  platform::application().helpDisplay = [this](const platform::HelpDocument& document) {
+    out_ << platform::helpText(document) << std::flush;
+  };
+  platform::application().aboutDisplay = [this](const std::string&, const std::string& text) {
+    out_ << text << std::endl;
+  };
   // An error box names the field whose text caused the error in its title.
   platform::application().errorDisplay = [this](const std::string& field,
                                                 const std::string& message) {
@@ -83,6 +92,8 @@ ReplayScript::ReplayScript(platform::qt::ImageCanvas& canvas, std::ostream& out,
 
 ReplayScript::~ReplayScript() {
   platform::application().errorDisplay = nullptr;
+  platform::application().helpDisplay = nullptr;
+  platform::application().aboutDisplay = nullptr;
   // The program may have put its windows away already.
   if (fparameters != nullptr) fparameters->FontDialog1.runner = nullptr;
 }
@@ -130,7 +141,8 @@ ReplayScript::Outcome ReplayScript::perform(const std::string& verb, const std::
   } else if (verb == "mouse") {
     ok = mouse(rest);
   } else if (verb == "menu") {
-    handle([&] { ok = fmain->menu1.choose(rest); });
+    // The main window's menu, then the Messages window's.
+    handle([&] { ok = fmain->menu1.choose(rest) || fmessages->menu2.choose(rest); });
     if (ok && platform::application().terminated()) return Outcome::Stop;
   } else if (verb == "size") {
     ok = size(rest);
@@ -143,6 +155,23 @@ ReplayScript::Outcome ReplayScript::perform(const std::string& verb, const std::
     ok = saveMessages(rest);
   } else if (verb == "print") {
     ok = print(rest);
+  } else if (verb == "select-all") {
+    ok = rest.empty();
+    if (ok) fmessages->tty1.selectAll();
+  } else if (verb == "select") {
+    ok = select(rest);
+  } else if (verb == "copy") {
+    ok = rest.empty();
+    if (ok) copy();
+  } else if (verb == "find") {
+    ok = !rest.empty();
+    if (ok) {
+      findText_ = rest;
+      find(true);
+    }
+  } else if (verb == "find-next" || verb == "find-previous") {
+    ok = rest.empty() && !findText_.empty();
+    if (ok) find(verb == "find-next");
   }
   return ok ? Outcome::Done : Outcome::NotUnderstood;
 }
@@ -282,14 +311,53 @@ bool ReplayScript::saveCanvas(const std::string& file) {
   return true;
 }
 
+// As "Save messages..." does; a failure, which the log reports, is also told here.
 bool ReplayScript::saveMessages(const std::string& file) {
   if (file.empty()) return false;
-  std::ofstream out(file, std::ios::binary);
-  const auto& lines = fmessages->tty1.lines;
-  for (std::size_t i = 0; out && i < lines.count(); ++i) out << lines.line(i) << '\n';
-  out.close();
-  if (!out) err_ << "replay: cannot write the messages to " << file << '\n';
+  std::string failure;
+  handle([&] { failure = ::saveMessages(file); });
+  if (!failure.empty()) err_ << failure << std::endl;
   return true;
+}
+
+// FROM TO, each LINE:COLUMN counted from 1; a column past the end of its
+// line stands for the end.
+bool ReplayScript::select(const std::string& args) {
+  const std::vector<std::string> w = words(args);
+  if (w.size() != 2) return false;
+  platform::TextPosition places[2];
+  for (int k = 0; k < 2; ++k) {
+    const std::size_t colon = w[k].find(':');
+    int line = 0;
+    int column = 0;
+    if (colon == std::string::npos || !parseInt(w[k].substr(0, colon), line) ||
+        !parseInt(w[k].substr(colon + 1), column) || line < 1 || column < 1) {
+      return false;
+    }
+    places[k] = {static_cast<std::size_t>(line - 1), static_cast<std::size_t>(column - 1)};
+  }
+  fmessages->tty1.select(places[0], places[1]);
+  return true;
+}
+
+// What Copy puts on the clipboard, on standard output.
+void ReplayScript::copy() {
+  std::string text;
+  fmessages->tty1.selectedText(text);
+  out_ << text << std::endl;
+}
+
+// As the find bar does: "LINE:COLUMN: the line" of the place found, or "not found".
+void ReplayScript::find(bool forward) {
+  platform::Memo& log = fmessages->tty1;
+  platform::Memo::FindResult result = platform::Memo::FindResult::notFound;
+  handle([&] { result = log.find({findText_, false}, forward); });
+  if (result == platform::Memo::FindResult::notFound) {
+    out_ << "not found" << std::endl;
+    return;
+  }
+  const platform::TextPosition at = log.selectionStart();
+  out_ << at.line + 1 << ':' << at.column + 1 << ": " << log.lines.line(at.line) << std::endl;
 }
 
 bool ReplayScript::print(const std::string& what) {

@@ -35,9 +35,13 @@ class ReplayScript {
   bool saveCanvas(const std::string& file);
   bool saveMessages(const std::string& file);
   bool print(const std::string& what);
+  bool select(const std::string& args);
+  void copy();
+  void find(bool forward);
 
   platform::qt::ImageCanvas& canvas_;
   std::ostream& out_;
   std::ostream& err_;
   std::optional<platform::Font> nextFont_;
+  std::string findText_;
 };

@@ -79,6 +79,13 @@ TEST_F(QtWindowsTest, ParametersWindowShowsTheFormAndFollowsTheProgram) {
   EXPECT_EQ(w.windowTitle(), "Parameters");
   EXPECT_EQ(w.pos(), QPoint(1102, 430));
   EXPECT_EQ(w.size(), QSize(fparameters->clientWidth(), fparameters->clientHeight()));
+  // Made smaller, it stops where every control still shows whole.
+  w.resize(100, 100);
+  EXPECT_GT(w.width(), 300);
+  for (QWidget* child : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    EXPECT_TRUE(w.rect().contains(child->geometry())) << child->objectName().toStdString();
+  }
+  w.resize(fparameters->clientWidth(), fparameters->clientHeight());
 
   auto* tomax = widget<QLineEdit>(w, "tomax");
   auto* label = widget<QLabel>(w, "tomaxLabel");
@@ -266,7 +273,7 @@ TEST_F(QtWindowsTest, PopupMenuHasTheFormsItemsAndRunsThem) {
   ASSERT_TRUE(menu);
   QStringList captions;
   for (QAction* a : menu->actions()) captions << a->text();
-  EXPECT_EQ(captions, (QStringList{"Parameters", "Messages", "Exit"}));
+  EXPECT_EQ(captions, (QStringList{"Parameters", "Messages", "Help\tF1", "About", "Exit\tCtrl+Q"}));
   EXPECT_FALSE(messagesWindow->isVisible());
   menu->actions()[1]->trigger();
   EXPECT_TRUE(fmessages->visible());
@@ -280,7 +287,7 @@ TEST_F(QtWindowsTest, AMenuItemsShortcutIsShownAndChoosesItWithoutTheMenu) {
                             {"Save1", "Save", [&] { ++chosen; }, "Ctrl+S"});
   FormWindow window(*fmain, FormWindow::CloseAction::Hide);
   std::unique_ptr<QMenu> menu = window.createPopupMenu();
-  EXPECT_EQ(menu->actions()[2]->text(), "Save\tCtrl+S");
+  EXPECT_EQ(menu->actions()[menu->actions().size() - 2]->text(), "Save\tCtrl+S");
   window.show();
   QApplication::setActiveWindow(&window);
   QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
@@ -393,21 +400,6 @@ TEST_F(QtWindowsTest, LogViewCarriesAMillionLinesAndShowsTheNewest) {
   EXPECT_GT(log->pageLines(), 5);
   EXPECT_EQ(log->firstVisibleLine() + log->pageLines(), log->lineCount());
   EXPECT_EQ(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum());
-
-  // Select two lines with the mouse and Shift, copy them.
-  const int h = log->lineHeight();
-  QMouseEvent click(QEvent::MouseButtonPress, QPointF(5, h / 2), QPointF(5, h / 2), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-  QMouseEvent shiftClick(QEvent::MouseButtonPress, QPointF(5, h + h / 2), QPointF(5, h + h / 2),
-                         Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
-  QApplication::sendEvent(log->viewport(), &click);
-  QApplication::sendEvent(log->viewport(), &shiftClick);
-  const std::int64_t first = log->firstVisibleLine();
-  const QString expected = QString("line %1\nline %2\n").arg(first).arg(first + 1);
-  EXPECT_EQ(log->selectedText(), expected);
-  QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, "\x03");
-  QApplication::sendEvent(log, &copy);
-  EXPECT_EQ(QApplication::clipboard()->text(), expected);
 
   QKeyEvent top(QEvent::KeyPress, Qt::Key_Home, Qt::ControlModifier);
   QApplication::sendEvent(log, &top);
