@@ -25,8 +25,8 @@ struct HelpSection {
 
 // Help that the program writes and the realisation shows.
 struct HelpDocument {
-  static constexpr int sampleWidth = 48;
-  static constexpr int sampleHeight = 24;
+  static constexpr int sampleWidth = 64;
+  static constexpr int sampleHeight = 28;
 
   std::string caption;
   std::vector<HelpSection> sections;

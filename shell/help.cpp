@@ -30,31 +30,40 @@ void disc(Canvas& c, int s, Color rim, Color fill, int x, int y, int radius) {
   c.ellipse((x - radius) * s, (y - radius) * s, (x + radius) * s, (y + radius) * s);
 }
 
-void text(Canvas& c, int s, Color color, int height, int x, int y, const std::string& words) {
+// Text centred on x, y, on a ground of `ground`, as the drawings write it.
+void text(Canvas& c, int s, Color color, Color ground, int height, int x, int y,
+          const std::string& words) {
   c.font.name = "MS Sans Serif";
   c.font.color = color;
   c.font.height = height * s;
   c.font.bold = false;
-  c.brush.color = platform::clWhite;
+  c.brush.color = ground;
   c.textOut(x * s - c.textWidth(words) / 2, y * s - c.textHeight(words) / 2, words);
 }
 
 // A piece of a walk on the triangular lattice: steps of 60 degrees.
 void walk(Canvas& c, int s) {
-  line(c, s, platform::clBlack, 3, 4, 19, 16, 19);
-  line(c, s, platform::clBlack, 3, 16, 19, 22, 8);
-  line(c, s, platform::clBlack, 3, 22, 8, 34, 8);
-  line(c, s, platform::clBlack, 3, 34, 8, 40, 19);
+  line(c, s, platform::clBlack, 3, 6, 22, 20, 22);
+  line(c, s, platform::clBlack, 3, 20, 22, 27, 9);
+  line(c, s, platform::clBlack, 3, 27, 9, 41, 9);
+  line(c, s, platform::clBlack, 3, 41, 9, 48, 22);
+  line(c, s, platform::clBlack, 3, 48, 22, 58, 22);
 }
 
-// Three triangles of a strip, every edge black.
+// Four triangles of a strip.
 void band(Canvas& c, int s, Color first, Color last, Color top) {
-  line(c, s, first, 3, 6, 20, 14, 5);
-  line(c, s, platform::clBlack, 3, 14, 5, 22, 20);
-  line(c, s, platform::clBlack, 3, 22, 20, 30, 5);
-  line(c, s, last, 3, 30, 5, 38, 20);
-  line(c, s, top, 3, 14, 5, 30, 5);
-  line(c, s, platform::clBlack, 3, 6, 20, 38, 20);
+  line(c, s, first, 3, 8, 23, 17, 5);
+  line(c, s, platform::clBlack, 3, 17, 5, 26, 23);
+  line(c, s, platform::clBlack, 3, 26, 23, 35, 5);
+  line(c, s, platform::clBlack, 3, 35, 5, 44, 23);
+  line(c, s, last, 3, 44, 23, 53, 5);
+  line(c, s, top, 3, 17, 5, 53, 5);
+  line(c, s, platform::clBlack, 3, 8, 23, 44, 23);
+}
+
+void faceLabel(Canvas& c, int s, Color color, int x, const std::string& face) {
+  disc(c, s, color, color, x, 14, 9);
+  text(c, s, platform::clWhite, color, 12, x, 14, face);
 }
 
 platform::HelpSection mapsSection() {
@@ -66,37 +75,34 @@ platform::HelpSection mapsSection() {
               {"Black line", "the walk", [](Canvas& c, int s) { walk(c, s); }},
               {"Light blue line", "a stretch the walk goes along a second time",
                [](Canvas& c, int s) {
-                 line(c, s, platform::clBlack, 3, 4, 12, 14, 12);
-                 line(c, s, platform::clLightBlue, 3, 14, 12, 34, 12);
-                 line(c, s, platform::clBlack, 3, 34, 12, 44, 12);
+                 line(c, s, platform::clBlack, 3, 6, 14, 20, 14);
+                 line(c, s, platform::clLightBlue, 3, 20, 14, 44, 14);
+                 line(c, s, platform::clBlack, 3, 44, 14, 58, 14);
                }},
               {"White circle", "a node: the walk turns back there (Show nodes)",
                [](Canvas& c, int s) {
-                 line(c, s, platform::clBlack, 3, 6, 19, 24, 6);
-                 line(c, s, platform::clBlack, 3, 24, 6, 42, 19);
-                 disc(c, s, platform::clBlack, platform::clWhite, 24, 6, 4);
+                 line(c, s, platform::clBlack, 3, 12, 23, 32, 7);
+                 line(c, s, platform::clBlack, 3, 32, 7, 52, 23);
+                 disc(c, s, platform::clBlack, platform::clWhite, 32, 7, 4);
                }},
               {"Red circle", "where the walk starts",
                [](Canvas& c, int s) {
-                 line(c, s, platform::clBlack, 3, 12, 12, 42, 12);
-                 disc(c, s, platform::clBlack, platform::clRed, 12, 12, 4);
+                 line(c, s, platform::clBlack, 3, 16, 14, 56, 14);
+                 disc(c, s, platform::clBlack, platform::clRed, 16, 14, 4);
                }},
               {"Grey arrowheads", "the way the walk goes (Show face numbers)",
                [](Canvas& c, int s) {
-                 line(c, s, platform::clBlack, 3, 4, 12, 44, 12);
-                 line(c, s, platform::clSilver, 1, 30, 12, 24, 7);
-                 line(c, s, platform::clSilver, 1, 30, 12, 24, 17);
+                 line(c, s, platform::clBlack, 3, 6, 14, 58, 14);
+                 line(c, s, platform::clSilver, 1, 40, 14, 31, 7);
+                 line(c, s, platform::clSilver, 1, 40, 14, 31, 21);
                }},
               {"Face labels",
                "the faces met at a point (Show face numbers): red at the start, green where the "
                "walk turns left, blue where it turns back",
                [](Canvas& c, int s) {
-                 disc(c, s, platform::clRed, platform::clRed, 9, 12, 7);
-                 text(c, s, platform::clWhite, 10, 9, 12, "1");
-                 disc(c, s, platform::clGreen, platform::clGreen, 24, 12, 7);
-                 text(c, s, platform::clWhite, 10, 24, 12, "2");
-                 disc(c, s, platform::clBlue, platform::clBlue, 39, 12, 7);
-                 text(c, s, platform::clWhite, 10, 39, 12, "3");
+                 faceLabel(c, s, platform::clRed, 12, "1");
+                 faceLabel(c, s, platform::clGreen, 32, "2");
+                 faceLabel(c, s, platform::clBlue, 52, "3");
                }},
           }};
 }
@@ -125,15 +131,16 @@ platform::HelpSection stripsSection() {
               {"Grey line", "through the centres of the triangles (Draw center lines)",
                [](Canvas& c, int s) {
                  band(c, s, platform::clBlack, platform::clBlack, platform::clBlack);
-                 line(c, s, platform::clSilver, 1, 14, 15, 22, 10);
-                 line(c, s, platform::clSilver, 1, 22, 10, 30, 15);
+                 line(c, s, platform::clSilver, 1, 17, 17, 26, 11);
+                 line(c, s, platform::clSilver, 1, 26, 11, 35, 17);
+                 line(c, s, platform::clSilver, 1, 35, 17, 44, 11);
                }},
               {"Face numbers",
                "large: the face on the side in view, in the Font chosen; small and blue under "
                "it: the face on the other side (Show back numbers)",
                [](Canvas& c, int s) {
-                 text(c, s, platform::clBlack, 14, 24, 9, "3,9");
-                 text(c, s, platform::clBlue, 11, 24, 19, "5,7");
+                 text(c, s, platform::clBlack, platform::clWhite, 15, 32, 10, "3,9");
+                 text(c, s, platform::clBlue, platform::clWhite, 11, 32, 22, "5,7");
                }},
           }};
 }
@@ -142,9 +149,9 @@ platform::HelpSection mainWindowSection() {
   return {"Main window",
           "The keys work once Generate has run, and not while Show is Strip lists.",
           {
-              {"Page Up, . or >", "the next maps of the order (higher numbers)", {}},
-              {"Page Down, , or <", "the maps before (lower numbers)", {}},
-              {"+ and -", "one map further or back", {}},
+              {"Page Up, \".\" or \">\"", "the next maps of the order (higher numbers)", {}},
+              {"Page Down, \",\" or \"<\"", "the maps before (lower numbers)", {}},
+              {"\"+\" and \"-\"", "one map further or back", {}},
               {"Enter", "switch between Maps and Strips", {}},
               {"Backspace", "Normalize strips on or off", {}},
               {"Middle click", "the map under the mouse alone, with its face numbers", {}},

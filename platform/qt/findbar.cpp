@@ -1,6 +1,5 @@
 #include "platform/qt/findbar.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,36 +27,45 @@ FindBar::FindBar(Memo& memo, QWidget* parent)
     : QWidget(parent),
       memo_(memo),
       text_(new QLineEdit(this)),
-      matchCase_(new QCheckBox("Match case", this)),
+      matchCase_(
+          toolButton("Aa", "Match case: tell capital letters from small ones", "matchCase", this)),
       status_(new QLabel(this)) {
   setObjectName("findBar");
   text_->setObjectName("findText");
   text_->setPlaceholderText("Find in the messages");
   text_->setClearButtonEnabled(true);
+  text_->setMinimumWidth(fontMetrics().averageCharWidth() * 14);
   text_->installEventFilter(this);
-  matchCase_->setObjectName("matchCase");
-  matchCase_->setToolTip("Tell capital letters from small ones");
+  matchCase_->setCheckable(true);
   status_->setObjectName("findStatus");
+  // It takes the room that is left and may be cut short.
+  status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
-  auto* previous = toolButton("Previous", "Find the place before (Shift+F3)", "findPrevious", this);
-  auto* next = toolButton("Next", "Find the next place (F3)", "findNext", this);
+  auto* previous =
+      toolButton(QString(QChar(0x25B2)), "Find the place before (Shift+F3)", "findPrevious", this);
+  auto* next = toolButton(QString(QChar(0x25BC)), "Find the next place (F3)", "findNext", this);
   auto* close = toolButton(QString(QChar(0x00D7)), "Close the find bar (Esc)", "findClose", this);
   connect(previous, &QToolButton::clicked, this, [this] { findPrevious(); });
   connect(next, &QToolButton::clicked, this, [this] { findNext(); });
   connect(close, &QToolButton::clicked, this, [this] { this->close(); });
-  connect(text_, &QLineEdit::textEdited, status_, &QLabel::clear);
+  connect(text_, &QLineEdit::textEdited, this, [this] { say({}, false); });
 
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(4, 2, 2, 2);
-  layout->setSpacing(4);
-  layout->addWidget(new QLabel("Find:", this));
-  layout->addWidget(text_, 1);
+  layout->setSpacing(2);
+  layout->addWidget(text_, 3);
   layout->addWidget(previous);
   layout->addWidget(next);
   layout->addWidget(matchCase_);
-  layout->addWidget(status_, 1);
+  layout->addWidget(status_, 2);
   layout->addWidget(close);
   hide();
+}
+
+void FindBar::say(const QString& text, bool notFound) {
+  status_->setText(text);
+  status_->setToolTip(text);
+  text_->setStyleSheet(notFound ? "QLineEdit { background: #ffd6d6; }" : QString());
 }
 
 void FindBar::open() {
@@ -78,7 +86,7 @@ void FindBar::find(bool forward) {
   const Memo::FindResult result =
       memo_.find({text_->text().toStdString(), matchCase_->isChecked()}, forward);
   if (result == Memo::FindResult::notFound) {
-    status_->setText("Not found");
+    say("Not found", true);
     return;
   }
   const QLocale locale;
@@ -89,12 +97,12 @@ void FindBar::find(bool forward) {
   if (result == Memo::FindResult::foundAfterWrapping) {
     where += forward ? ", from the top" : ", from the bottom";
   }
-  status_->setText(where);
+  say(where, false);
 }
 
 void FindBar::close() {
   hide();
-  status_->clear();
+  say({}, false);
   if (returnFocusTo != nullptr) returnFocusTo->setFocus(Qt::OtherFocusReason);
 }
 

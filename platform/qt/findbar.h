@@ -3,7 +3,7 @@
 
 #include "platform/memo.h"
 
-class QCheckBox;
+class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -13,8 +13,10 @@ namespace platform::qt {
 // A small bar under the log that looks for a text in all its lines: Enter
 // or F3 finds the next place, Shift+Enter or Shift+F3 the one before, going
 // round at the ends; Escape closes the bar. It says where the text was found
-// or that it was not. A search through millions of lines shows its progress
-// in the window's status line.
+// or that it was not (the field turns red then). A search through millions
+// of lines shows its progress in the window's status line. It stays usable
+// in a narrow window: its buttons are small, and what it says may be cut
+// short, whole in its tooltip.
 class FindBar : public QWidget {
  public:
   FindBar(Memo& memo, QWidget* parent);
@@ -26,7 +28,7 @@ class FindBar : public QWidget {
   void findPrevious();
 
   QLineEdit* textField() const { return text_; }
-  QCheckBox* matchCaseBox() const { return matchCase_; }
+  QAbstractButton* matchCaseBox() const { return matchCase_; }
   QLabel* statusLabel() const { return status_; }
 
   // Where the focus goes when the bar closes.
@@ -38,10 +40,11 @@ class FindBar : public QWidget {
  private:
   void find(bool forward);
   void close();
+  void say(const QString& text, bool notFound);
 
   Memo& memo_;
   QLineEdit* text_;
-  QCheckBox* matchCase_;
+  QAbstractButton* matchCase_;
   QLabel* status_;
 };
 

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -85,6 +87,9 @@ HelpWindow::HelpWindow(const HelpDocument& document, QWidget* parent)
   setObjectName("helpWindow");
   setWindowTitle(QString::fromStdString(document.caption));
   setAttribute(Qt::WA_DeleteOnClose);
+  // Escape puts it away, as it does a dialog.
+  auto* away = new QShortcut(QKeySequence::Cancel, this);
+  connect(away, &QShortcut::activated, this, &QWidget::close);
   QScreen* screen = QGuiApplication::primaryScreen();
   const qreal ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
 
@@ -105,8 +110,10 @@ HelpWindow::HelpWindow(const HelpDocument& document, QWidget* parent)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scroll);
 
-  // As tall as the text, within the screen; centred on it.
-  QSize size(620, content->sizeHint().height() + 4);
+  // As tall as the text at this width, within the screen; centred on it.
+  constexpr int width = 640;
+  const int textWidth = width - scroll->verticalScrollBar()->sizeHint().width();
+  QSize size(width, column->totalHeightForWidth(textWidth) + 2 * scroll->frameWidth());
   if (screen != nullptr) {
     const QRect room = screen->availableGeometry();
     size = size.boundedTo(room.size() - QSize(40, 60));

@@ -148,8 +148,9 @@ TEST(Replay, HelpAndAboutPrintWhatTheyShow) {
   EXPECT_EQ(run.out.rfind("Quorvane\nVersion 1.0\n", 0), 0u) << run.out;
   const std::size_t help = run.out.find("Quorvane help\n");
   ASSERT_NE(help, std::string::npos);
-  for (const char* entry : {"Light blue line: ", "Red circle: ", "Green edge: ", "Face numbers: ",
-                            "Page Up, . or >: the next maps of the order (higher numbers)"}) {
+  for (const char* entry :
+       {"Light blue line: ", "Red circle: ", "Green edge: ", "Face numbers: ",
+        "Page Up, \".\" or \">\": the next maps of the order (higher numbers)"}) {
     EXPECT_NE(run.out.find(entry, help), std::string::npos) << entry;
   }
   EXPECT_NE(run.out.find("Quorvane help\n", help + 1), std::string::npos);
