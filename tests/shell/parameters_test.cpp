@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -111,10 +112,18 @@ TEST_F(Parameters, BannerIsWrittenOnceAndShowsTheSideWindows) {
 
 TEST_F(Parameters, MenuShowsWindowsAndExits) {
   EXPECT_EQ(fmain->popupMenu(), &fmain->menu1);
-  ASSERT_EQ(fmain->menu1.items.size(), 3u);
-  EXPECT_EQ(fmain->menu1.items[0].caption, "Parameters");
-  EXPECT_EQ(fmain->menu1.items[1].caption, "Messages");
-  EXPECT_EQ(fmain->menu1.items[2].caption, "Exit");
+  const auto& items = fmain->menu1.items;
+  ASSERT_GE(items.size(), 3u);
+  EXPECT_EQ(items[0].caption, "Parameters");
+  EXPECT_EQ(items[1].caption, "Messages");
+  EXPECT_EQ(items.back().caption, "Exit");
+  EXPECT_EQ(items.back().shortcut, "Ctrl+Q");
+  // Help comes before Exit, and F1 chooses it.
+  const auto help = std::find_if(items.begin(), items.end(), [](const platform::MenuItem& item) {
+    return item.caption == "Help";
+  });
+  ASSERT_NE(help, items.end());
+  EXPECT_EQ(help->shortcut, "F1");
 
   fmessages->hide();
   fmain->menu1.choose("Messages");
