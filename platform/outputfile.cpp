@@ -100,6 +100,11 @@ void OutputFile::openTemporary(const std::string& target) {
   }
   struct stat old {};
   const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  // A file kept from writing is not replaced behind that protection either.
+  if (replacing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+    error_ = errno;
+    return;
+  }
   std::string temporary = folder + "." + base.substr(0, maxBaseInTemporary) + ".XXXXXX";
   fd_ = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd_ < 0) {

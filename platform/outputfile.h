@@ -20,12 +20,14 @@ namespace platform {
 // written directly. A FIFO with no reader fails at once (ENXIO) rather than
 // waiting for one.
 //
-// When the folder cannot take a temporary file but the file itself is
-// writable, the file is emptied and written in place, as it was before this
-// class existed: the user asked for it and may write it.
+// When the folder cannot take a temporary file but the file itself may be
+// written, the file is emptied and written in place: the user may write it,
+// so it is not refused, though a failure then leaves it partial.
 //
-// Nothing is synced to the disk: a crash of the system may lose a file just
-// committed, but the program never leaves a partial one under the name.
+// Nothing is synced to the disk, since waiting for it would take several
+// times as long as writing a large list: a crash of the system soon after a
+// commit may lose the new file or leave it incomplete, but a failure or a
+// kill of the program never leaves a partial one under the name.
 // Freeing a large replaced file takes about as long as writing it, so that
 // is left to a thread of its own.
 class OutputFile {
