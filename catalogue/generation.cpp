@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/listfile.h"
@@ -112,7 +113,8 @@ bool generateOrder(Run& run, int n) {
   const auto progress = [&](int parentsDone) {
     if (parentsDone - reported < progressStep) return;
     reported = parentsDone;
-    platform::application().progress((run.workDone + parentsDone * (n - 1.0)) / run.workTotal);
+    platform::application().progress((run.workDone + parentsDone * (n - 1.0)) / run.workTotal,
+                                     "Order " + std::to_string(n));
   };
   run.scan(n, firstParent, orderLast[n - 1], keep, progress);
   if (!going) return false;

@@ -15,7 +15,9 @@ Tfmain::Tfmain()
       {"Print1", "Print...", {}, "Ctrl+P"},
       {"FoldingTemplate1", "Folding template...", {}, "Ctrl+T"},
       {"Findmap1", "Find map...", {}, "Ctrl+F"},
-      {"Exit1", "Exit", {}, {}},
+      {"Help1", "Help", {}, "F1"},
+      {"About1", "About", {}, {}},
+      {"Exit1", "Exit", {}, "Ctrl+Q"},
   };
   setPopupMenu(menu1);
 }

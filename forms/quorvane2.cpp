@@ -9,4 +9,9 @@ Tfmessages::Tfmessages()
   font = windowFont();
   tty1.font.height = 11;
   addControl(tty1);
+  menu2.items = {
+      {"SaveMessages1", "Save messages...", {}, "Ctrl+S"},
+      {"Clear1", "Clear", {}, ""},
+  };
+  setPopupMenu(menu2);
 }

@@ -49,6 +49,7 @@ class Tfparameters : public platform::Form {
 
 extern Tfparameters* fparameters;
 
-// Reads a number field with the platform's conversion (throws on a non-integer).
+// Reads a number field with the platform's conversion; a text that is not an
+// integer throws the conversion error with the field's label.
 int fieldValue(const platform::Edit& field);
 void setFieldValue(platform::Edit& field, int value);

@@ -2,13 +2,19 @@
 
 #include <cstdio>
 
+#include "platform/convert.h"
+
 namespace platform {
 
 void Application::showException(const std::exception& e) {
-  if (exceptionDisplay) {
+  const auto* conversion = dynamic_cast<const EConvertError*>(&e);
+  const std::string field = conversion != nullptr ? conversion->field() : std::string();
+  if (errorDisplay) {
+    errorDisplay(field, e.what());
+  } else if (exceptionDisplay) {
     exceptionDisplay(e.what());
   } else {
-    std::fprintf(stderr, "error: %s\n", e.what());
+    std::fprintf(stderr, "error: %s%s%s\n", field.c_str(), field.empty() ? "" : ": ", e.what());
   }
 }
 
@@ -27,8 +33,8 @@ void Application::handle(const std::function<void()>& handler) {
   }
 }
 
-void Application::progress(double fraction) {
-  if (progressDisplay) progressDisplay(fraction);
+void Application::progress(double fraction, const std::string& caption) {
+  if (progressDisplay) progressDisplay(fraction, caption);
 }
 
 BusyScope::BusyScope() {

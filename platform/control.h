@@ -23,6 +23,9 @@ class Control {
   const std::string& name() const { return name_; }
   const Bounds& bounds() const { return bounds_; }
 
+  // One line that says what the control is for, shown when the mouse rests on it.
+  std::string hint;
+
   std::function<void()> viewChanged;
 
  protected:

@@ -9,6 +9,7 @@ constexpr int vkBack = 0x08;
 constexpr int vkReturn = 0x0D;
 constexpr int vkPrior = 0x21;  // Page Up
 constexpr int vkNext = 0x22;   // Page Down
+constexpr int vkF1 = 0x70;
 
 constexpr char chBackspace = 8;
 constexpr char chEnter = 13;
@@ -26,6 +27,7 @@ constexpr NamedKey namedKeys[] = {
     {"Enter", vkReturn, chEnter},
     {"PageUp", vkPrior, 0},
     {"PageDown", vkNext, 0},
+    {"F1", vkF1, 0},
 };
 
 }  // namespace platform

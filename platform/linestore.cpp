@@ -51,26 +51,49 @@ void LineStore::addPacked(const PackedLine& line) {
   ++count_;
 }
 
-const LineStore::Run& LineStore::runOf(std::size_t i) const {
+std::size_t LineStore::runIndexOf(std::size_t i) const {
   if (i >= count_) throw std::out_of_range("LineStore: no such line");
-  const auto after = std::upper_bound(runs_.begin(), runs_.end(), i,
-                                      [](std::size_t line, const Run& run) { return line < run.firstLine; });
-  return *(after - 1);
+  const auto after =
+      std::upper_bound(runs_.begin(), runs_.end(), i,
+                       [](std::size_t line, const Run& run) { return line < run.firstLine; });
+  return static_cast<std::size_t>(after - runs_.begin()) - 1;
+}
+
+std::string_view LineStore::textOf(const Run& run, std::uint64_t k) const {
+  const TextRef& ref = texts_[run.firstItem + k];
+  if (ref.length == longText) return longTexts_[ref.place];
+  return std::string_view(arena_[ref.place >> 32]).substr(ref.place & 0xFFFFFFFFu, ref.length);
+}
+
+PackedLine LineStore::packedOf(const Run& run, std::uint64_t k) const {
+  const std::int64_t step = run.step == stepUnknown ? 0 : run.step;
+  return {static_cast<std::int32_t>(run.a + step * static_cast<std::int64_t>(k)),
+          static_cast<std::int32_t>(run.b + static_cast<std::int64_t>(k)),
+          codes_[run.firstItem + k]};
 }
 
 std::string LineStore::line(std::size_t i) const {
   const Run& run = runOf(i);
   const std::uint64_t k = i - run.firstLine;
-  if (run.text) {
-    const TextRef& ref = texts_[run.firstItem + k];
-    if (ref.length == longText) return longTexts_[ref.place];
-    return arena_[ref.place >> 32].substr(ref.place & 0xFFFFFFFFu, ref.length);
-  }
-  if (!render) return {};
-  const std::int64_t step = run.step == stepUnknown ? 0 : run.step;
-  return render({static_cast<std::int32_t>(run.a + step * static_cast<std::int64_t>(k)),
-                 static_cast<std::int32_t>(run.b + static_cast<std::int64_t>(k)),
-                 codes_[run.firstItem + k]});
+  if (run.text) return std::string(textOf(run, k));
+  if (!format.makeWriter) return {};
+  std::string text(format.room, '\0');
+  text.resize(format.makeWriter()->write(text.data(), packedOf(run, k)));
+  return text;
+}
+
+LineStore::Stretch LineStore::stretchOf(std::size_t i) const {
+  const std::size_t r = runIndexOf(i);
+  return {runs_[r].firstLine, runEnd(r), !runs_[r].text};
+}
+
+void LineStore::clear() {
+  count_ = 0;
+  runs_ = {};
+  codes_ = {};
+  texts_ = {};
+  arena_ = {};
+  longTexts_ = {};
 }
 
 std::size_t LineStore::memoryUsed() const {

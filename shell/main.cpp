@@ -14,6 +14,9 @@
 #include "platform/qt/pagedocuments.h"
 #include "platform/qt/templatechooser.h"
 #include "platform/qt/picturedialogs.h"
+#include "platform/qt/helpwindow.h"
+#include "platform/qt/savechooser.h"
+#include "platform/qt/screenfit.h"
 #include "shell/program.h"
 
 int main(int argc, char** argv) {
@@ -39,6 +42,9 @@ int main(int argc, char** argv) {
   fmain->TemplateDialog1.runner = platform::qt::templateDialogRunner(fmain->TemplateDialog1);
   platform::pageDocumentMaker() = platform::qt::makePageDocument;
   platform::qt::installPictureHooks();
+  fmessages->SaveDialog1.runner = platform::qt::saveDialogRunner();
+  platform::qt::installHelpDisplays();
+  platform::qt::fitWindowsToScreen(mainWindow, messagesWindow, parametersWindow);
 
   // The side windows stay hidden until the program shows them on start-up.
   fmain->show();

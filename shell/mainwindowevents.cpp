@@ -2,6 +2,7 @@
 
 #include "platform/keys.h"
 #include "shell/picturecommands.h"
+#include "shell/help.h"
 #include "shell/program.h"
 #include "viewer/findmap.h"
 #include "viewer/maphint.h"
@@ -20,10 +21,12 @@ void FormKeyDown(int& key, platform::ShiftState) {
     viewKey('>');
   } else if (key == platform::vkNext) {
     viewKey('<');
+  } else if (key == platform::vkF1) {
+    showHelp();
   }
 }
 
-void canvas1Paint() { viewMaps(); }
+void canvas1Paint() { viewMaps(ViewRequest::repaint); }
 
 void canvas1MouseDown(platform::MouseButton, platform::ShiftState shift, int x, int y) {
   selectMapAt(shift, x, y);
@@ -44,6 +47,8 @@ void Print1Click() { printPicture(); }
 void Exit1Click() { menuCommand(menuExit); }
 // On the map shown alone, or else on the first map of the grid.
 void FoldingTemplate1Click() { foldingTemplateCommand(firstViewIndex); }
+void Help1Click() { showHelp(); }
+void About1Click() { showAbout(); }
 
 }  // namespace
 
@@ -63,5 +68,7 @@ void connectMainWindow(Tfmain& form) {
     if (item.name == "Print1") item.onClick = Print1Click;
     if (item.name == "Exit1") item.onClick = Exit1Click;
     if (item.name == "FoldingTemplate1") item.onClick = FoldingTemplate1Click;
+    if (item.name == "Help1") item.onClick = Help1Click;
+    if (item.name == "About1") item.onClick = About1Click;
   }
 }

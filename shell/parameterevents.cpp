@@ -2,6 +2,8 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/generation.h"
+#include "platform/keys.h"
+#include "shell/help.h"
 #include "viewer/viewmaps.h"
 
 namespace {
@@ -43,6 +45,10 @@ void tviewExit() {
   if (fieldValue(fparameters->tview) < 1) setFieldValue(fparameters->tview, 1);
 }
 
+void FormKeyDown(int& key, platform::ShiftState) {
+  if (key == platform::vkF1) showHelp();
+}
+
 }  // namespace
 
 void connectParameters(Tfparameters& form) {
@@ -53,4 +59,5 @@ void connectParameters(Tfparameters& form) {
   form.torder.onExit = torderExit;
   form.tnumber.onExit = tnumberExit;
   form.tview.onExit = tviewExit;
+  form.onKeyDown = FormKeyDown;
 }

@@ -1,16 +1,18 @@
 #include "shell/program.h"
 
 #include "catalogue/catalogue.h"
-#include "catalogue/maplinetext.h"
+#include "catalogue/maplineformat.h"
 #include "forms/messagelog.h"
 #include "forms/quorvane1.h"
 #include "forms/quorvane2.h"
 #include "forms/quorvane3.h"
 #include "platform/application.h"
 #include "shell/mainwindowevents.h"
+#include "shell/messagesevents.h"
 #include "shell/parameterevents.h"
 
 const char* const quorvaneVersion = "1.0";
+const char* const quorvaneCredit = "Enumerates and draws hexaflexagon maps of orders 3 to 21";
 int startupShown = 0;
 
 void createForms() {
@@ -19,10 +21,9 @@ void createForms() {
   fparameters = new Tfparameters;
   connectMainWindow(*fmain);
   connectParameters(*fparameters);
+  connectMessages(*fmessages);
   // Listing lines are kept packed and read as the listing writes them.
-  fmessages->tty1.lines.render = [](const platform::PackedLine& line) {
-    return mapLineText(line.a, line.b, line.c);
-  };
+  fmessages->tty1.lines.format = mapLineFormat();
   startupShown = 0;
 }
 
@@ -39,7 +40,7 @@ void showStartupInfo() {
   if (startupShown != 0) return;
   logLine("Quorvane");
   logLine("Version %s", quorvaneVersion);
-  logLine("Enumerates and draws hexaflexagon maps of orders 3 to 21");
+  logLine("%s", quorvaneCredit);
   const int bytes = static_cast<int>(sizeof mapTable);
   logLine("Memory for the list: %d (%X)", bytes, static_cast<unsigned>(bytes));
   fmessages->show();

@@ -1,7 +1,8 @@
 #pragma once
 
-// The version shown in the start-up banner.
+// The version and the credit line shown in the start-up banner and the About box.
 extern const char* const quorvaneVersion;
+extern const char* const quorvaneCredit;
 
 // Creates the three windows in the program's order (main, Messages,
 // Parameters), sets fmain, fmessages and fparameters and connects their

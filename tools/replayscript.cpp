@@ -20,12 +20,14 @@
 #include "platform/button.h"
 #include "platform/checkbox.h"
 #include "platform/edit.h"
+#include "platform/helpdocument.h"
 #include "platform/inputquery.h"
 #include "platform/keys.h"
 #include "platform/qt/imagecanvas.h"
 #include "platform/qt/picturedialogs.h"
 #include "platform/qt/picturerender.h"
 #include "platform/radiogroup.h"
+#include "shell/messagesevents.h"
 
 namespace {
 
@@ -91,6 +93,18 @@ platform::PrintOutcome printTo(const std::string& target, const platform::Pictur
 
 ReplayScript::ReplayScript(platform::qt::ImageCanvas& canvas, std::ostream& out, std::ostream& err)
     : canvas_(canvas), out_(out), err_(err) {
+  // Help and About print what their windows would show.
+  platform::application().helpDisplay = [this](const platform::HelpDocument& document) {
+    out_ << platform::helpText(document) << std::flush;
+  };
+  platform::application().aboutDisplay = [this](const std::string&, const std::string& text) {
+    out_ << text << std::endl;
+  };
+  // An error box names the field whose text caused the error in its title.
+  platform::application().errorDisplay = [this](const std::string& field,
+                                                const std::string& message) {
+    err_ << "error: " << field << (field.empty() ? "" : ": ") << message << std::endl;
+  };
   // The font dialog answers with what the script said last; without a `font`
   // line it is cancelled.
   fparameters->FontDialog1.runner = [this](platform::Font& font) {
@@ -127,6 +141,14 @@ ReplayScript::ReplayScript(platform::qt::ImageCanvas& canvas, std::ostream& out,
     nextPrinter_.reset();
     return printTo(target, picture, reason);
   };
+}
+
+ReplayScript::~ReplayScript() {
+  platform::application().errorDisplay = nullptr;
+  platform::application().helpDisplay = nullptr;
+  platform::application().aboutDisplay = nullptr;
+  // The program may have put its windows away already.
+  if (fparameters != nullptr) fparameters->FontDialog1.runner = nullptr;
 }
 
 int ReplayScript::run(std::istream& script) {
@@ -176,7 +198,8 @@ ReplayScript::Outcome ReplayScript::perform(const std::string& verb, const std::
   } else if (verb == "hint") {
     ok = hint(rest);
   } else if (verb == "menu") {
-    handle([&] { ok = fmain->menu1.choose(rest); });
+    // The main window's menu, then the Messages window's.
+    handle([&] { ok = fmain->menu1.choose(rest) || fmessages->menu2.choose(rest); });
     if (ok && platform::application().terminated()) return Outcome::Stop;
   } else if (verb == "size") {
     ok = size(rest);
@@ -195,6 +218,23 @@ ReplayScript::Outcome ReplayScript::perform(const std::string& verb, const std::
     ok = print(rest);
   } else if (verb == "template") {
     ok = makeTemplate(rest);
+  } else if (verb == "select-all") {
+    ok = rest.empty();
+    if (ok) fmessages->tty1.selectAll();
+  } else if (verb == "select") {
+    ok = select(rest);
+  } else if (verb == "copy") {
+    ok = rest.empty();
+    if (ok) copy();
+  } else if (verb == "find-messages") {
+    ok = !rest.empty();
+    if (ok) {
+      findText_ = rest;
+      find(true);
+    }
+  } else if (verb == "find-next" || verb == "find-previous") {
+    ok = rest.empty() && !findText_.empty();
+    if (ok) find(verb == "find-next");
   }
   return ok ? Outcome::Done : Outcome::NotUnderstood;
 }
@@ -357,9 +397,9 @@ bool ReplayScript::size(const std::string& args) {
   // At 4 bytes a pixel this is already a gigabyte; a typo must not ask for terabytes.
   constexpr int largest = 16384;
   if (width > largest || height > largest) {
-    platform::application().showException(std::runtime_error(
-        "The drawing surface cannot be larger than " + std::to_string(largest) + " x " +
-        std::to_string(largest)));
+    platform::application().showException(
+        std::runtime_error("The drawing surface cannot be larger than " + std::to_string(largest) +
+                           " x " + std::to_string(largest)));
     return true;
   }
   canvas_.resize(width, height);
@@ -375,13 +415,12 @@ bool ReplayScript::saveCanvas(const std::string& file) {
   return true;
 }
 
+// As "Save messages..." does; a failure, which the log reports, is also told here.
 bool ReplayScript::saveMessages(const std::string& file) {
   if (file.empty()) return false;
-  std::ofstream out(file, std::ios::binary);
-  const auto& lines = fmessages->tty1.lines;
-  for (std::size_t i = 0; out && i < lines.count(); ++i) out << lines.line(i) << '\n';
-  out.close();
-  if (!out) err_ << "replay: cannot write the messages to " << file << '\n';
+  std::string failure;
+  handle([&] { failure = ::saveMessages(file); });
+  if (!failure.empty()) err_ << failure << std::endl;
   return true;
 }
 
@@ -415,6 +454,46 @@ bool ReplayScript::printPicture(const std::string& target) {
   handle([] { fmain->menu1.choose("Print1"); });
   nextPrinter_.reset();
   return true;
+}
+
+// FROM TO, each LINE:COLUMN counted from 1; a column past the end of its
+// line stands for the end.
+bool ReplayScript::select(const std::string& args) {
+  const std::vector<std::string> w = words(args);
+  if (w.size() != 2) return false;
+  platform::TextPosition places[2];
+  for (int k = 0; k < 2; ++k) {
+    const std::size_t colon = w[k].find(':');
+    int line = 0;
+    int column = 0;
+    if (colon == std::string::npos || !parseInt(w[k].substr(0, colon), line) ||
+        !parseInt(w[k].substr(colon + 1), column) || line < 1 || column < 1) {
+      return false;
+    }
+    places[k] = {static_cast<std::size_t>(line - 1), static_cast<std::size_t>(column - 1)};
+  }
+  fmessages->tty1.select(places[0], places[1]);
+  return true;
+}
+
+// What Copy puts on the clipboard, on standard output.
+void ReplayScript::copy() {
+  std::string text;
+  fmessages->tty1.selectedText(text);
+  out_ << text << std::endl;
+}
+
+// As the find bar does: "LINE:COLUMN: the line" of the place found, or "not found".
+void ReplayScript::find(bool forward) {
+  platform::Memo& log = fmessages->tty1;
+  platform::Memo::FindResult result = platform::Memo::FindResult::notFound;
+  handle([&] { result = log.find({findText_, false}, forward); });
+  if (result == platform::Memo::FindResult::notFound) {
+    out_ << "not found" << std::endl;
+    return;
+  }
+  const platform::TextPosition at = log.selectionStart();
+  out_ << at.line + 1 << ':' << at.column + 1 << ": " << log.lines.line(at.line) << std::endl;
 }
 
 bool ReplayScript::print(const std::string& what) {

@@ -16,6 +16,9 @@ class ImageCanvas;
 class ReplayScript {
  public:
   ReplayScript(platform::qt::ImageCanvas& canvas, std::ostream& out, std::ostream& err);
+  ~ReplayScript();
+  ReplayScript(const ReplayScript&) = delete;
+  ReplayScript& operator=(const ReplayScript&) = delete;
 
   // Runs every line; returns the exit status: 0, or 2 at a line that is not understood.
   int run(std::istream& script);
@@ -39,6 +42,9 @@ class ReplayScript {
   bool printPicture(const std::string& target);
   bool print(const std::string& what);
   bool makeTemplate(const std::string& args);
+  bool select(const std::string& args);
+  void copy();
+  void find(bool forward);
 
   platform::qt::ImageCanvas& canvas_;
   std::ostream& out_;
@@ -49,4 +55,5 @@ class ReplayScript {
   // What the save and print dialogs answer when the menu asks next.
   std::optional<platform::PictureFile> nextPictureFile_;
   std::optional<std::string> nextPrinter_;
+  std::string findText_;
 };

@@ -203,7 +203,8 @@ void findStrip(const FindQuery& query) {
   for (const StripText& strip : query.strips) {
     const double share = std::max(orderCount(strip.n), 1);
     const StripSearch search = searchStrip(strip, [&](double fraction) {
-      platform::application().progress((done + fraction * share) / total);
+      platform::application().progress((done + fraction * share) / total,
+                                       "Searching order " + std::to_string(strip.n));
     });
     done += share;
     matches.insert(matches.end(), search.matches.begin(), search.matches.end());

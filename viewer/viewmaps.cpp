@@ -48,7 +48,7 @@ int viewedOrderCount(int n) {
   return orderCount(n);
 }
 
-void viewMaps() {
+void viewMaps(ViewRequest request) {
   if (catalogueReady == 0) {
     logLine("To initialize press Generate.");
     return;
@@ -95,6 +95,7 @@ void viewMaps() {
     shownGrid = {gridSide,       cellWidth, cellHeight, cellMargin,
                  firstViewIndex, last,      show,       fparameters->snorm.checked()};
   }
+  if (show == showStripLists && request == ViewRequest::repaint) return;
 
   int drawn = 0;
   for (int r = 1; r <= gridSide; ++r) {

@@ -26,7 +26,14 @@ extern ShownGrid shownGrid;
 // How many maps of order n the catalogue holds; 0 for an order outside 3..21.
 int viewedOrderCount(int n);
 
+// Who asks for a view: a command of the user (View, a key, a middle click),
+// or the window system, which repaints the surface after a resize or when
+// it is uncovered.
+enum class ViewRequest { command, repaint };
+
 // Lays the chosen run of maps of one order out in a square grid and draws each
 // cell, after bringing Number to view and First in order to view within what
-// the order and the face numbers allow and writing them back.
-void viewMaps();
+// the order and the face numbers allow and writing them back. Strip lists are
+// written only for a command: a repaint would add the same blocks to the log
+// again on every resize.
+void viewMaps(ViewRequest request = ViewRequest::command);

@@ -53,7 +53,9 @@ BusyMode::BusyMode() {
   living = this;
   Application& app = application();
   app.busyChanged = [this](bool busy) { busyChanged(busy); };
-  app.progressDisplay = [this](double fraction) { progress(fraction); };
+  app.progressDisplay = [this](double fraction, const std::string& caption) {
+    progress(fraction, caption);
+  };
 }
 
 BusyMode::~BusyMode() {
@@ -98,10 +100,10 @@ void BusyMode::busyChanged(bool busy) {
   }
 }
 
-void BusyMode::progress(double fraction) {
+void BusyMode::progress(double fraction, const std::string& caption) {
   fraction_ = fraction;
   if (!application().busy() || sincePump_.elapsed() < pumpInterval_) return;
-  emit progressShown(fraction);
+  emit progressShown(fraction, QString::fromStdString(caption));
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   // Counted from the end of the round, so that a slow paint cannot take
   // more than its share of the command's time.
@@ -122,6 +124,8 @@ void BusyMode::settle() {
   for (const auto& action : actions) application().handle(action);
 }
 
-bool BusyMode::eventFilter(QObject*, QEvent* event) { return refusing_ && isUserInput(event->type()); }
+bool BusyMode::eventFilter(QObject*, QEvent* event) {
+  return refusing_ && isUserInput(event->type());
+}
 
 }  // namespace platform::qt

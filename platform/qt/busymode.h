@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace platform::qt {
@@ -41,8 +42,9 @@ class BusyMode : public QObject {
 
  signals:
   // The command has run long enough to show how far it is, and from then on
-  // on every round of the event loop: `fraction` from 0 to 1.
-  void progressShown(double fraction);
+  // on every round of the event loop: `fraction` from 0 to 1, and what it is
+  // doing.
+  void progressShown(double fraction, const QString& caption);
   // The command has ended.
   void finished();
 
@@ -51,7 +53,7 @@ class BusyMode : public QObject {
 
  private:
   void busyChanged(bool busy);
-  void progress(double fraction);
+  void progress(double fraction, const std::string& caption);
   void settle();
 
   int pumpInterval_ = 50;

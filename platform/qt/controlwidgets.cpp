@@ -12,7 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <optional>
+#include <exception>
 #include <stdexcept>
 
 #include "platform/application.h"
@@ -24,6 +24,8 @@ namespace {
 QRect rectOf(const Bounds& b) { return QRect(b.left, b.top, b.width, b.height); }
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+void showHint(const Control& control, QWidget* widget) { widget->setToolTip(qs(control.hint)); }
 
 // Our fonts are wider than the ones the layout was made for: a caption that
 // would be cut off may grow to the right, as far as the window reaches.
@@ -70,13 +72,11 @@ void FieldEdit::focusOutEvent(QFocusEvent* event) {
   }
   if (exitRunning || returningFocus) return;
   exitRunning = true;
-  std::optional<std::string> failure;
+  std::exception_ptr failure;
   try {
     edit_.exit();
-  } catch (const std::exception& e) {
-    failure = e.what();
   } catch (...) {
-    failure = "";
+    failure = std::current_exception();
   }
   exitRunning = false;
   if (!failure) return;
@@ -88,12 +88,12 @@ void FieldEdit::focusOutEvent(QFocusEvent* event) {
   if (event->reason() == Qt::MouseFocusReason) eater = new PressEater;
   QMetaObject::invokeMethod(
       this,
-      [this, eater, message = *failure] {
+      [this, eater, failure] {
         delete eater.data();
         returningFocus = true;
         setFocus(Qt::OtherFocusReason);
         returningFocus = false;
-        application().showException(std::runtime_error(message));
+        application().handle([failure] { std::rethrow_exception(failure); });
       },
       Qt::QueuedConnection);
 }
@@ -104,6 +104,8 @@ std::vector<QWidget*> buildEdit(Edit& edit, QWidget* parent) {
   auto* label = new QLabel(qs(edit.label()), parent);
   label->setObjectName(qs(edit.name() + "Label"));
   label->setBuddy(box);
+  showHint(edit, box);
+  showHint(edit, label);
   const QSize hint = label->sizeHint();
   label->setGeometry(edit.bounds().left, edit.bounds().top - 3 - hint.height(), hint.width(),
                      hint.height());
@@ -122,7 +124,9 @@ std::vector<QWidget*> buildCheckBox(CheckBox& box, QWidget* parent) {
   check->setStyleSheet("QCheckBox { spacing: 3px; }");
   widenToFit(check, box.bounds(), parent);
   check->setChecked(box.checked());
-  QObject::connect(check, &QCheckBox::clicked, check, [&box](bool checked) { box.toggled(checked); });
+  showHint(box, check);
+  QObject::connect(check, &QCheckBox::clicked, check,
+                   [&box](bool checked) { box.toggled(checked); });
   box.viewChanged = [check, &box] { check->setChecked(box.checked()); };
   return {check};
 }
@@ -131,6 +135,8 @@ std::vector<QWidget*> buildRadioGroup(RadioGroup& group, QWidget* parent) {
   auto* frame = new QGroupBox(qs(group.caption()), parent);
   frame->setObjectName(qs(group.name()));
   frame->setGeometry(rectOf(group.bounds()));
+  // Its items show the group's hint too.
+  showHint(group, frame);
   auto* layout = new QVBoxLayout(frame);
   layout->setContentsMargins(8, 0, 4, 2);
   layout->setSpacing(0);
@@ -169,6 +175,7 @@ std::vector<QWidget*> buildButton(Button& button, QWidget* parent) {
   push->setObjectName(qs(button.name()));
   push->setGeometry(rectOf(button.bounds()));
   push->setAutoDefault(false);
+  showHint(button, push);
   QObject::connect(push, &QPushButton::clicked, push,
                    [&button] { application().handle([&button] { button.click(); }); });
   return {push};

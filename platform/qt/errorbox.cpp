@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QPointer>
+#include <exception>
 #include <stdexcept>
 
 #include "platform/application.h"
@@ -27,10 +28,10 @@ bool deliverGuarded(const std::function<bool()>& deliver) {
   return false;
 }
 
-void showErrorBox(const std::string& message) {
+void showErrorBox(const std::string& field, const std::string& message) {
   QPointer<QWidget> owner = QApplication::activeWindow();
-  QMessageBox::critical(owner, QString::fromStdString(application().title),
-                        QString::fromStdString(message));
+  const std::string& caption = field.empty() ? application().title : field;
+  QMessageBox::critical(owner, QString::fromStdString(caption), QString::fromStdString(message));
   // Window managers hand the focus back to the window the box belonged to;
   // without one the focus would be left nowhere.
   if (owner && owner->isVisible()) owner->activateWindow();
@@ -39,15 +40,17 @@ void showErrorBox(const std::string& message) {
 void installApplicationHooks() {
   // An error box runs an event loop that takes user input: during a command
   // it waits until the command is over.
-  application().exceptionDisplay = [](const std::string& message) {
-    BusyMode::afterCommand([message] { showErrorBox(message); });
+  application().errorDisplay = [](const std::string& field, const std::string& message) {
+    BusyMode::afterCommand([field, message] { showErrorBox(field, message); });
   };
   application().terminator = [] { QCoreApplication::quit(); };
 }
 
 void showExceptionLater(QObject* context, const std::string& message) {
+  std::exception_ptr error = std::current_exception();
+  if (!error) error = std::make_exception_ptr(std::runtime_error(message));
   QMetaObject::invokeMethod(
-      context, [message] { application().showException(std::runtime_error(message)); },
+      context, [error] { application().handle([error] { std::rethrow_exception(error); }); },
       Qt::QueuedConnection);
 }
 

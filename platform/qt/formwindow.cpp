@@ -8,9 +8,6 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
-#include <QProgressBar>
-#include <QStatusBar>
-#include <QVBoxLayout>
 
 #include "platform/application.h"
 #include "platform/memo.h"
@@ -19,6 +16,7 @@
 #include "platform/qt/controlwidgets.h"
 #include "platform/qt/keys.h"
 #include "platform/qt/logview.h"
+#include "platform/qt/memopane.h"
 #include "platform/qt/paintboxwidget.h"
 
 namespace platform::qt {
@@ -28,40 +26,6 @@ namespace {
 // window is one activate event of its form, whether it was seen first as the
 // program bringing the window to the front or as the window system's report.
 FormWindow* activeFormWindow = nullptr;
-
-// The log view over the rest of the window, and below it a status line with
-// a progress bar that shows only while a long command says how far it is.
-QWidget* buildMemoPane(Memo& memo, QWidget* parent, LogView*& view) {
-  auto* pane = new QWidget(parent);
-  pane->setObjectName(QString::fromStdString(memo.name() + "Pane"));
-  auto* layout = new QVBoxLayout(pane);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  view = new LogView(memo, pane);
-  layout->addWidget(view, 1);
-
-  auto* status = new QStatusBar(pane);
-  status->setObjectName("status");
-  status->setSizeGripEnabled(false);
-  auto* bar = new QProgressBar(status);
-  bar->setObjectName("progress");
-  bar->setRange(0, 1000);
-  bar->setFormat("%p%");
-  status->addWidget(bar, 1);
-  status->hide();
-  layout->addWidget(status);
-  if (BusyMode* busy = BusyMode::instance()) {
-    QObject::connect(busy, &BusyMode::progressShown, status, [status, bar](double fraction) {
-      bar->setValue(static_cast<int>(fraction * 1000 + 0.5));
-      if (status->isHidden()) status->show();
-    });
-    QObject::connect(busy, &BusyMode::finished, status, [status, bar] {
-      status->hide();
-      bar->setValue(0);
-    });
-  }
-  return pane;
-}
 
 }  // namespace
 
@@ -105,11 +69,10 @@ void FormWindow::buildControls() {
     } else if (auto* button = dynamic_cast<Button*>(control)) {
       add(buildButton(*button, this));
     } else if (auto* memo = dynamic_cast<Memo*>(control)) {
-      LogView* view = nullptr;
-      QWidget* pane = buildMemoPane(*memo, this, view);
+      auto* pane = new MemoPane(*memo, this);
       pane->setGeometry(rect());
       fillers_.push_back(pane);
-      tabOrder.push_back(view);
+      tabOrder.push_back(pane->view());
     } else if (auto* box = dynamic_cast<PaintBox*>(control)) {
       auto* widget = new PaintBoxWidget(*box, this);
       widget->setGeometry(rect());
@@ -117,6 +80,14 @@ void FormWindow::buildControls() {
     }
   }
   for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  // A window of placed controls cannot shrink so far that some vanish. Check
+  // boxes may reach its right edge; below the last row a small margin stays.
+  if (fillers_.empty() && !children().isEmpty()) {
+    const QRect used = childrenRect();
+    constexpr int margin = 4;
+    setMinimumSize(used.right() + 1, used.bottom() + 1 + margin);
+    resize(size().expandedTo(minimumSize()));
+  }
 }
 
 void FormWindow::followForm() {

@@ -19,10 +19,10 @@ namespace platform::qt {
 // virtual-key code, then key-press with the character), the popup menu on
 // a right click and its items' shortcuts.
 //
-// While a command runs, closing the window waits until it is over. A memo's
-// window has a status line under the log with a progress bar, shown while a
-// long command reports how far it is (a BusyMode must exist before the
-// window for that).
+// While a command runs, closing the window waits until it is over. A memo
+// is shown in a MemoPane: the log, its find bar and a status line with the
+// progress of a long command (a BusyMode must exist before the window for
+// that).
 class FormWindow : public QWidget {
  public:
   enum class CloseAction {

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/showformat.h"
+
 namespace {
 
-std::string show(const platform::PackedLine& line) {
-  return std::to_string(line.a) + " " + std::to_string(line.b) + " " + std::to_string(line.c);
-}
+std::string show(const platform::PackedLine& line) { return showPacked(line); }
 
 // Lines added in the ways a listing adds them, read back in order.
 TEST(LineStore, GivesBackEveryLineAsAdded) {
   platform::LineStore store;
-  store.render = show;
+  store.format = showFormat();
   std::vector<std::string> expected;
   auto text = [&](const std::string& s) {
     store.add(s);

@@ -108,7 +108,7 @@ TEST(ListFileSafety, AFailedRunKeepsTheProgramAndTheOldFile) {
       {"a FIFO whose reader goes away", FifoReadBriefly, "14", "", "Broken pipe", "2282 types.",
        ""},
       {"Last order not a number", OldFile, "abc", "", nullptr, nullptr,
-       "error: 'abc' is not a valid integer value\n"},
+       "error: Last order: 'abc' is not a valid integer value\n"},
       // The file size limit fails a write part way, as a full disk does.
       {"a write failing part way", OldFile, "14", "ulimit -f 64", "File too large",
        "2282 types.", ""},

@@ -21,7 +21,7 @@ TEST(Replay, ShowsErrorBoxesOnStandardErrorAndGoesOn) {
       "set tnumber 12x\nleave tnumber\nset tnumber 500\nleave tnumber\nprint tnumber\n"
       "font DejaVu Serif 30 0x0000FF\nclick Font\nmenu Messages\nprint caption\n");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err, "error: '12x' is not a valid integer value\n");
+  EXPECT_EQ(run.err, "error: Number to view: '12x' is not a valid integer value\n");
   EXPECT_EQ(run.out, "400\nQuorvane\n");
 }
 
@@ -129,4 +129,73 @@ TEST(Replay, FindWithoutAnAnswerAndBadVerbs) {
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "1\n");
   EXPECT_NE(run.err.find("line 3"), std::string::npos) << run.err;
+}
+
+// A repaint asked for by the window system, after a resize or not, redraws
+// but writes no strip lists: only View does.
+TEST(Replay, ARepaintDoesNotWriteTheStripListsAgain) {
+  const ReplayRun run = runReplay(
+      "set tomax 8\nclick Generate\nset torder 8\nset tnumber 2\nset sview Strip lists\n"
+      "click View\nsave-messages @OUT@/before.txt\npaint\nsize 600 400\npaint\n"
+      "save-messages @OUT@/after.txt\nclick View\nsave-messages @OUT@/again.txt\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string before = readFile(run.folder + "/before.txt");
+  EXPECT_EQ(std::count(before.begin(), before.end(), '\t'), 2 * 6);
+  EXPECT_EQ(readFile(run.folder + "/after.txt"), before);
+  const std::string again = readFile(run.folder + "/again.txt");
+  EXPECT_EQ(again.substr(0, before.size()), before);
+  EXPECT_EQ(std::count(again.begin(), again.end(), '\n'),
+            std::count(before.begin(), before.end(), '\n') + 12);
+}
+
+// The Messages window's commands as a script gives them: part of the text
+// selected and copied, everything selected, a save that fails, Clear.
+TEST(Replay, SelectsCopiesSavesAndClearsTheMessages) {
+  const ReplayRun run = runReplay(
+      "set tomax 5\nclick Generate\nselect 1:1 2:4\ncopy\nselect 4:21 3:16\ncopy\n"
+      "save-messages @OUT@/no/such/folder.txt\nsave-messages @OUT@/all.txt\n"
+      "menu Clear\nselect-all\ncopy\nsave-messages @OUT@/none.txt\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "Quorvane\nVer\n"
+            "draws hexaflexagon maps of orders 3 to 21\nMemory for the list:\n"
+            "\n");
+  const std::string failure = "Cannot write the messages file \"" + run.folder +
+                              "/no/such/folder.txt\": No such file or directory";
+  EXPECT_EQ(run.err, failure + "\n");
+  const std::string all = readFile(run.folder + "/all.txt");
+  EXPECT_EQ(all.substr(all.size() - failure.size() - 1), failure + "\n");
+  EXPECT_EQ(readFile(run.folder + "/none.txt"), "");
+}
+
+// Finds over the 16.7 million lines of a Generate that counts on past the
+// table: a message among the listing lines, going on past the last place,
+// back, the code of the last map, and a text that is nowhere.
+TEST(Replay, FindsThroughTheWholeListingOfAGenerateWithoutLimit) {
+  const ReplayRun run = runReplay(
+      "set tomax 21\nset sabort off\nset sshow Screen\nclick Generate\n"
+      "find-messages table limit\nfind-next\nfind-messages types.\nfind-next\nfind-previous\n"
+      "find-messages 666666664666666664o)\nfind-previous\nfind-messages 7777777777777777777777\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string limit = "5800694:1: Table limit (5800655) reached at #999999\n";
+  const std::string last = "16745311:10: 11944614 types.\n";
+  const std::string lastMap =
+      "16745310:74: 5800654 11944614 110110110110110110110110100110110110110110110110110100 "
+      "(666666664666666664o)\n";
+  EXPECT_EQ(run.out,
+            limit + limit + last + "10:3: 1 types.\n" + last + lastMap + lastMap + "not found\n");
+}
+
+TEST(Replay, HelpAndAboutPrintWhatTheyShow) {
+  const ReplayRun run = runReplay("menu About\nmenu Help\nkey F1\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.rfind("Quorvane\nVersion 1.0\n", 0), 0u) << run.out;
+  const std::size_t help = run.out.find("Quorvane help\n");
+  ASSERT_NE(help, std::string::npos);
+  for (const char* entry :
+       {"Light blue line: ", "Red circle: ", "Green edge: ", "Face numbers: ",
+        "Page Up, \".\" or \">\": the next maps of the order (higher numbers)"}) {
+    EXPECT_NE(run.out.find(entry, help), std::string::npos) << entry;
+  }
+  EXPECT_NE(run.out.find("Quorvane help\n", help + 1), std::string::npos);
 }

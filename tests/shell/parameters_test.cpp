@@ -49,6 +49,15 @@ TEST_F(Parameters, NonIntegerTextIsReportedAndKept) {
     EXPECT_EQ(errors, std::vector<std::string>{"'" + text + "' is not a valid integer value"});
     EXPECT_EQ(fparameters->tnumber.text(), text);
   }
+  // The error names the field that holds the text, by its label.
+  for (platform::Edit* field :
+       {&fparameters->tomax, &fparameters->torder, &fparameters->tnumber, &fparameters->tview}) {
+    errorFields.clear();
+    field->setText("x");
+    run([field] { field->exit(); });
+    EXPECT_EQ(errorFields, std::vector<std::string>{field->label()});
+    field->setText("4");
+  }
   EXPECT_EQ(platform::strToInt("-2147483648"), -2147483647 - 1);
   EXPECT_EQ(platform::strToInt("+17"), 17);
 }
@@ -124,6 +133,13 @@ TEST_F(Parameters, MenuShowsWindowsAndExits) {
     ASSERT_NE(item, items.end()) << caption;
     EXPECT_EQ(item->shortcut, shortcut);
   }
+  EXPECT_EQ(items.back().shortcut, "Ctrl+Q");
+  // Help comes before Exit, and F1 chooses it.
+  const auto help = std::find_if(items.begin(), items.end(), [](const platform::MenuItem& item) {
+    return item.caption == "Help";
+  });
+  ASSERT_NE(help, items.end());
+  EXPECT_EQ(help->shortcut, "F1");
 
   fmessages->hide();
   fmain->menu1.choose("Messages");

@@ -11,13 +11,15 @@ void ProgramTest::SetUp() {
   canvas =
       std::make_unique<platform::qt::ImageCanvas>(fmain->canvas1.width(), fmain->canvas1.height());
   fmain->canvas1.attachCanvas(canvas.get());
-  platform::application().exceptionDisplay = [this](const std::string& message) {
+  platform::application().errorDisplay = [this](const std::string& field,
+                                                const std::string& message) {
     errors.push_back(message);
+    errorFields.push_back(field);
   };
 }
 
 void ProgramTest::TearDown() {
-  platform::application().exceptionDisplay = nullptr;
+  platform::application().errorDisplay = nullptr;
   destroyForms();
 }
 

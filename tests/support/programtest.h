@@ -9,7 +9,8 @@
 #include "platform/qt/imagecanvas.h"
 
 // The three forms as the program builds them, with an image canvas of the
-// paint box's size attached, and the error box replaced by a list of messages.
+// paint box's size attached, and the error box replaced by a list of messages
+// and the fields they name.
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -27,4 +28,5 @@ class ProgramTest : public ::testing::Test {
 
   std::unique_ptr<platform::qt::ImageCanvas> canvas;
   std::vector<std::string> errors;
+  std::vector<std::string> errorFields;
 };

@@ -186,7 +186,7 @@ TEST_F(FindMapTest, ListsTheMapsThatShareAStripAndTellsThemApartByTheirFaces) {
 TEST_F(FindMapTest, AStripSearchHoldsTheWindowsBusyAndShowsProgress) {
   std::vector<double> reported;
   bool busyWhileReporting = true;
-  platform::application().progressDisplay = [&](double f) {
+  platform::application().progressDisplay = [&](double f, const std::string&) {
     reported.push_back(f);
     busyWhileReporting = busyWhileReporting && platform::application().busy();
   };

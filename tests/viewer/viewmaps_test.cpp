@@ -30,6 +30,20 @@ TEST_F(ViewMaps, RefusesUntilGenerateHasRun) {
   EXPECT_EQ(gridSide, 7);
 }
 
+// The lists answer a command; a repaint after a resize or an uncovering of
+// the window must not write them again.
+TEST_F(ViewMaps, StripListsAreWrittenByViewNotByARepaint) {
+  fparameters->sview.setItemIndex(showStripLists);
+  fparameters->tnumber.setText("2");
+  const std::size_t before = messageCount();
+  run(view);
+  EXPECT_EQ(messageCount(), before + 12);
+  run([] { fmain->canvas1.paint(); });
+  EXPECT_EQ(messageCount(), before + 12);
+  EXPECT_EQ(fmain->caption(), "Order 10: #1 - #2");
+  EXPECT_TRUE(recorder->calls.empty());
+}
+
 TEST_F(ViewMaps, DefaultsShowTwentyFiveMapsOfOrderTenInFiveRows) {
   run([] { fmain->canvas1.paint(); });
   EXPECT_TRUE(errors.empty());
@@ -149,6 +163,7 @@ TEST_F(ViewMaps, ATextThatIsNotANumberStopsTheView) {
   fparameters->tnumber.setText("abc");
   run(view);
   EXPECT_EQ(errors, (std::vector<std::string>{"'abc' is not a valid integer value"}));
+  EXPECT_EQ(errorFields, (std::vector<std::string>{"Number to view"}));
   EXPECT_TRUE(recorder->calls.empty());
 }
 

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <functional>
 #include <memory>
@@ -138,6 +139,9 @@ TEST_F(BusyTest, ProgressShowsUnderTheLogOnlyWhileACommandRuns) {
         EXPECT_EQ(bar->value(), static_cast<int>(busy->fraction() * 1000 + 0.5));
         EXPECT_GT(bar->value(), 0);
         EXPECT_LT(bar->value(), 1000);
+        // It names the order being generated.
+        EXPECT_TRUE(QRegularExpression("^Order 1[0-8]: \\d+ %$").match(bar->text()).hasMatch())
+            << bar->text().toStdString();
         // The log shares the window with the status line and keeps filling.
         EXPECT_EQ(log->height() + status->height(), fullHeight);
         EXPECT_GT(log->firstVisibleLine(), 0);

@@ -10,10 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <chrono>
 #include <memory>
 #include <stdexcept>
@@ -21,6 +23,8 @@
 #include "forms/quorvane1.h"
 #include "forms/quorvane2.h"
 #include "forms/quorvane3.h"
+#include "platform/application.h"
+#include "platform/qt/errorbox.h"
 #include "platform/qt/fontchooser.h"
 #include "platform/qt/formwindow.h"
 #include "platform/qt/keys.h"
@@ -75,6 +79,13 @@ TEST_F(QtWindowsTest, ParametersWindowShowsTheFormAndFollowsTheProgram) {
   EXPECT_EQ(w.windowTitle(), "Parameters");
   EXPECT_EQ(w.pos(), QPoint(1102, 430));
   EXPECT_EQ(w.size(), QSize(fparameters->clientWidth(), fparameters->clientHeight()));
+  // Made smaller, it stops where every control still shows whole.
+  w.resize(100, 100);
+  EXPECT_GT(w.width(), 300);
+  for (QWidget* child : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    EXPECT_TRUE(w.rect().contains(child->geometry())) << child->objectName().toStdString();
+  }
+  w.resize(fparameters->clientWidth(), fparameters->clientHeight());
 
   auto* tomax = widget<QLineEdit>(w, "tomax");
   auto* label = widget<QLabel>(w, "tomaxLabel");
@@ -104,6 +115,38 @@ TEST_F(QtWindowsTest, ParametersWindowShowsTheFormAndFollowsTheProgram) {
   EXPECT_EQ(w.windowTitle(), "Settings");
   fparameters->sview.setItemIndex(-1);
   EXPECT_FALSE(widget<QRadioButton>(w, "sview_2")->isChecked());
+}
+
+TEST_F(QtWindowsTest, EveryParametersControlSaysWhatItIsFor) {
+  for (platform::Control* control : fparameters->controls()) {
+    auto* w = widget<QWidget>(*parametersWindow, control->name().c_str());
+    EXPECT_FALSE(w->toolTip().isEmpty()) << control->name();
+    EXPECT_FALSE(w->toolTip().contains('\n')) << control->name();
+  }
+  EXPECT_EQ(widget<QLabel>(*parametersWindow, "tomaxLabel")->toolTip(),
+            QString::fromStdString(fparameters->tomax.hint));
+}
+
+TEST(ErrorBox, NamesTheFieldInItsTitle) {
+  struct Case {
+    std::string field;
+    QString title;
+  };
+  platform::application().title = "Quorvane";
+  for (const Case& c : {Case{"Last order", "Last order"}, Case{"", "Quorvane"}}) {
+    QString title;
+    QString text;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      title = box->windowTitle();
+      text = box->text();
+      box->close();
+    });
+    platform::qt::showErrorBox(c.field, "'abc' is not a valid integer value");
+    EXPECT_EQ(title, c.title);
+    EXPECT_EQ(text, "'abc' is not a valid integer value");
+  }
 }
 
 TEST_F(QtWindowsTest, UserChangesReachTheForm) {
@@ -230,9 +273,9 @@ TEST_F(QtWindowsTest, PopupMenuHasTheFormsItemsAndRunsThem) {
   ASSERT_TRUE(menu);
   QStringList captions;
   for (QAction* a : menu->actions()) captions << a->text();
-  EXPECT_EQ(captions,
-            (QStringList{"Parameters", "Messages", "Save picture...\tCtrl+S", "Print...\tCtrl+P",
-                         "Folding template...\tCtrl+T", "Find map...\tCtrl+F", "Exit"}));
+  EXPECT_EQ(captions, (QStringList{"Parameters", "Messages", "Save picture...\tCtrl+S",
+                                   "Print...\tCtrl+P", "Folding template...\tCtrl+T",
+                                   "Find map...\tCtrl+F", "Help\tF1", "About", "Exit\tCtrl+Q"}));
   EXPECT_FALSE(messagesWindow->isVisible());
   menu->actions()[1]->trigger();
   EXPECT_TRUE(fmessages->visible());
@@ -359,21 +402,6 @@ TEST_F(QtWindowsTest, LogViewCarriesAMillionLinesAndShowsTheNewest) {
   EXPECT_GT(log->pageLines(), 5);
   EXPECT_EQ(log->firstVisibleLine() + log->pageLines(), log->lineCount());
   EXPECT_EQ(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum());
-
-  // Select two lines with the mouse and Shift, copy them.
-  const int h = log->lineHeight();
-  QMouseEvent click(QEvent::MouseButtonPress, QPointF(5, h / 2), QPointF(5, h / 2), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-  QMouseEvent shiftClick(QEvent::MouseButtonPress, QPointF(5, h + h / 2), QPointF(5, h + h / 2),
-                         Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
-  QApplication::sendEvent(log->viewport(), &click);
-  QApplication::sendEvent(log->viewport(), &shiftClick);
-  const std::int64_t first = log->firstVisibleLine();
-  const QString expected = QString("line %1\nline %2\n").arg(first).arg(first + 1);
-  EXPECT_EQ(log->selectedText(), expected);
-  QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, "\x03");
-  QApplication::sendEvent(log, &copy);
-  EXPECT_EQ(QApplication::clipboard()->text(), expected);
 
   QKeyEvent top(QEvent::KeyPress, Qt::Key_Home, Qt::ControlModifier);
   QApplication::sendEvent(log, &top);

@@ -1,0 +1,92 @@
+// The Messages window's own work over a whole listing, all in one run:
+// searching the 16.8 million lines of a Generate to order 21 with "Abort at
+// limit" off, and saving the 4.8 million lines of order 19 against `cat`
+// writing the same bytes. A search must stay within a second; saving within
+// 1.5 times what `cat` takes (file_per_cat).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "benchsetup.h"
+#include "forms/quorvane2.h"
+#include "platform/linesave.h"
+
+namespace {
+
+std::string folder() {
+  const char* dir = std::getenv("QUORVANE_BENCH_DIR");
+  return dir != nullptr ? dir : "/tmp";
+}
+
+void fillLog(int order, bool abortAtLimit) {
+  resetForms();
+  generateTo(order, abortAtLimit, false, listScreen);
+}
+
+// One search through every line, from the first to the last: a text that is
+// not there. Its characters are those of listing lines, so every line is read.
+void BM_FindNothing(benchmark::State& state) {
+  fillLog(21, false);
+  platform::Memo& log = fmessages->tty1;
+  for (auto _ : state) {
+    log.select({}, {});
+    if (log.find({"7777777777777777777777", false}, true) != platform::Memo::FindResult::notFound) {
+      state.SkipWithError("found what is not there");
+    }
+  }
+  state.counters["lines"] = static_cast<double>(log.lines.count());
+}
+
+// The text a user looks for after such a Generate: a message among the
+// listing lines, which the search knows no listing line can hold.
+void BM_FindTableLimit(benchmark::State& state) {
+  fillLog(21, false);
+  platform::Memo& log = fmessages->tty1;
+  for (auto _ : state) {
+    log.select({}, {});
+    if (log.find({"table limit", false}, true) == platform::Memo::FindResult::notFound) {
+      state.SkipWithError("the message is not found");
+    }
+  }
+  state.counters["line"] = static_cast<double>(log.selectionStart().line);
+}
+
+// Saving the messages against `cat` copying the file saved, taken in turns
+// so that a busy or quiet spell of a shared machine falls on both alike.
+void BM_SaveMessagesAgainstCat(benchmark::State& state) {
+  fillLog(19, true);
+  const std::string file = folder() + "/quorvane-bench-messages.txt";
+  const std::string command = "cat " + file + " > " + file + ".copy";
+  using Clock = std::chrono::steady_clock;
+  double saving = 0;
+  double copying = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    if (platform::saveLines(fmessages->tty1.lines, file) != 0) state.SkipWithError("save failed");
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    saving += seconds;
+    state.SetIterationTime(seconds);
+    state.PauseTiming();
+    const auto copyStart = Clock::now();
+    if (std::system(command.c_str()) != 0) state.SkipWithError("cat failed");
+    copying += std::chrono::duration<double>(Clock::now() - copyStart).count();
+    state.ResumeTiming();
+  }
+  std::remove((file + ".copy").c_str());
+  std::remove(file.c_str());
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["save_ms"] = 1000 * saving / runs;
+  state.counters["cat_ms"] = 1000 * copying / runs;
+  state.counters["file_per_cat"] = saving / copying;
+}
+
+}  // namespace
+
+BENCHMARK(BM_FindNothing)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_FindTableLimit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveMessagesAgainstCat)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(5);
+
+BENCHMARK_MAIN();
