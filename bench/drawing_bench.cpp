@@ -4,7 +4,6 @@
 // sharp and to save and print it.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
@@ -13,9 +12,7 @@
 
 #include "drawingsetup.h"
 #include "forms/quorvane1.h"
-#include "platform/qt/fonts.h"
 #include "platform/qt/imagecanvas.h"
-#include "platform/qt/runtimefolder.h"
 #include "viewer/viewmaps.h"
 
 namespace {
@@ -121,16 +118,3 @@ BENCHMARK_CAPTURE(BM_Redraw400, strips_complete_centre_lines_recorded, View::str
 BENCHMARK_CAPTURE(BM_Redraw400, strips_complete_centre_lines_first, View::strips, true, false)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2);
-
-// Fonts and images need a Qt application; the offscreen platform needs no display.
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  platform::qt::providePrivateRuntimeDir();
-  QGuiApplication app(argc, argv);
-  platform::qt::installFontSubstitutes();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

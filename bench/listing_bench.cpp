@@ -7,17 +7,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "againstcat.h"
 #include "benchsetup.h"
 #include "catalogue/catalogue.h"
 
 namespace {
 
 constexpr int order = 19;
-
-std::string folder() {
-  const char* dir = std::getenv("QUORVANE_BENCH_DIR");
-  return dir != nullptr ? dir : "/tmp";
-}
 
 void BM_ListNone(benchmark::State& state) {
   setUpForms();
@@ -26,14 +22,14 @@ void BM_ListNone(benchmark::State& state) {
 
 void BM_ListFile(benchmark::State& state) {
   setUpForms();
-  const std::string file = folder() + "/quorvane-bench-list.out";
+  const std::string file = benchFolder() + "/quorvane-bench-list.out";
   for (auto _ : state) generateTo(order, true, false, listFile, file);
 }
 
 // `cat` writing the list file anew from the page cache, to the same folder.
 void BM_CatListFile(benchmark::State& state) {
   setUpForms();
-  const std::string file = folder() + "/quorvane-bench-list.out";
+  const std::string file = benchFolder() + "/quorvane-bench-list.out";
   generateTo(order, true, false, listFile, file);
   const std::string command = "cat " + file + " > " + file + ".copy";
   for (auto _ : state) {
@@ -47,29 +43,15 @@ void BM_CatListFile(benchmark::State& state) {
 // the counters give both and their ratio over the whole run.
 void BM_ListFileAgainstCat(benchmark::State& state) {
   setUpForms();
-  const std::string file = folder() + "/quorvane-bench-list.out";
-  const std::string command = "cat " + file + " > " + file + ".copy";
+  const std::string file = benchFolder() + "/quorvane-bench-list.out";
   generateTo(order, true, false, listFile, file);
-  using Clock = std::chrono::steady_clock;
-  double listing = 0;
-  double copying = 0;
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    generateTo(order, true, false, listFile, file);
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    listing += seconds;
-    state.SetIterationTime(seconds);
-    state.PauseTiming();
-    const auto copyStart = Clock::now();
-    if (std::system(command.c_str()) != 0) state.SkipWithError("cat failed");
-    copying += std::chrono::duration<double>(Clock::now() - copyStart).count();
-    state.ResumeTiming();
-  }
-  std::remove((file + ".copy").c_str());
-  const double runs = static_cast<double>(state.iterations());
-  state.counters["file_ms"] = 1000 * listing / runs;
-  state.counters["cat_ms"] = 1000 * copying / runs;
-  state.counters["file_per_cat"] = listing / copying;
+  timeAgainstCat(
+      state, file,
+      [&] {
+        generateTo(order, true, false, listFile, file);
+        return true;
+      },
+      "file");
 }
 
 // The log grows by 4.8 million lines a run: every run starts with an empty one.

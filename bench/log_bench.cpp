@@ -12,10 +12,8 @@
 
 #include "benchsetup.h"
 #include "forms/quorvane2.h"
-#include "platform/qt/fonts.h"
 #include "platform/qt/formwindow.h"
 #include "platform/qt/logview.h"
-#include "platform/qt/runtimefolder.h"
 
 namespace {
 
@@ -81,14 +79,3 @@ void BM_LogJump(benchmark::State& state) {
 
 BENCHMARK(BM_LogOpen)->Arg(9)->Arg(19)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LogJump)->Arg(9)->Arg(19)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  platform::qt::providePrivateRuntimeDir();
-  QApplication app(argc, argv);
-  platform::qt::installFontSubstitutes();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

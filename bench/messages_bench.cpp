@@ -10,16 +10,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "againstcat.h"
 #include "benchsetup.h"
 #include "forms/quorvane2.h"
 #include "platform/linesave.h"
 
 namespace {
-
-std::string folder() {
-  const char* dir = std::getenv("QUORVANE_BENCH_DIR");
-  return dir != nullptr ? dir : "/tmp";
-}
 
 void fillLog(int order, bool abortAtLimit) {
   resetForms();
@@ -58,29 +54,10 @@ void BM_FindTableLimit(benchmark::State& state) {
 // so that a busy or quiet spell of a shared machine falls on both alike.
 void BM_SaveMessagesAgainstCat(benchmark::State& state) {
   fillLog(19, true);
-  const std::string file = folder() + "/quorvane-bench-messages.txt";
-  const std::string command = "cat " + file + " > " + file + ".copy";
-  using Clock = std::chrono::steady_clock;
-  double saving = 0;
-  double copying = 0;
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    if (platform::saveLines(fmessages->tty1.lines, file) != 0) state.SkipWithError("save failed");
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    saving += seconds;
-    state.SetIterationTime(seconds);
-    state.PauseTiming();
-    const auto copyStart = Clock::now();
-    if (std::system(command.c_str()) != 0) state.SkipWithError("cat failed");
-    copying += std::chrono::duration<double>(Clock::now() - copyStart).count();
-    state.ResumeTiming();
-  }
-  std::remove((file + ".copy").c_str());
+  const std::string file = benchFolder() + "/quorvane-bench-messages.txt";
+  timeAgainstCat(
+      state, file, [&] { return platform::saveLines(fmessages->tty1.lines, file) == 0; }, "save");
   std::remove(file.c_str());
-  const double runs = static_cast<double>(state.iterations());
-  state.counters["save_ms"] = 1000 * saving / runs;
-  state.counters["cat_ms"] = 1000 * copying / runs;
-  state.counters["file_per_cat"] = saving / copying;
 }
 
 }  // namespace

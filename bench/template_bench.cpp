@@ -3,7 +3,6 @@
 // one template takes, measured in the same run.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <chrono>
 #include <cstdlib>
 #include <random>
@@ -11,9 +10,7 @@
 #include <vector>
 
 #include "platform/outputfile.h"
-#include "platform/qt/fonts.h"
 #include "platform/qt/pagedocuments.h"
-#include "platform/qt/runtimefolder.h"
 #include "strips/stripfaces.h"
 #include "templates/foldingtemplate.h"
 #include "templates/templatepages.h"
@@ -104,17 +101,3 @@ BENCHMARK_CAPTURE(BM_Order21Template, svg_file, Output::svg)
     ->Arg(40)
     ->Arg(150)
     ->Unit(benchmark::kMillisecond);
-
-// The PDF writer needs fonts, so a Qt application; the offscreen platform
-// needs no display.
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  platform::qt::providePrivateRuntimeDir();
-  QGuiApplication app(argc, argv);
-  platform::qt::installFontSubstitutes();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
