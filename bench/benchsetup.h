@@ -1,14 +1,18 @@
 #pragma once
 #include <string>
 
-#include "forms/quorvane3.h"
+#include "catalogue/catalogue.h"
+#include "platform/memo.h"
 
-// The program's windows without a display, so Generate can run: its settings
-// come from the Parameters window and its messages go to the log.
-void setUpForms();
-// Generates to `lastOrder` with "Abort at limit" as given, with the fast or
-// the straightforward algorithm, listing as List item `list` says.
-void generateTo(int lastOrder, bool abortAtLimit, bool straightforward = false, int list = listNone,
-                const std::string& file = "");
-// Empties the Messages window by making the windows anew.
-void resetForms();
+// The benchmarks' own catalogue: they generate without windows.
+Catalogue& benchCatalogue();
+
+// Generates to `lastOrder` into the benchmarks' catalogue with "Abort at
+// limit" as given, with the fast or the straightforward scan. With a `log`
+// the run lists every map in it, as the Messages window keeps its lines;
+// with a `file` it writes the list file.
+void generateTo(int lastOrder, bool abortAtLimit, bool straightforward = false,
+                platform::Memo* log = nullptr, const std::string& file = "");
+
+// A log that reads packed listing lines as the Messages window does.
+void readListingLines(platform::Memo& log);

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "benchsetup.h"
 #include "drawingsetup.h"
-#include "forms/quorvane1.h"
 #include "platform/qt/imagecanvas.h"
 #include "viewer/viewmaps.h"
 
@@ -22,16 +22,15 @@ struct Surface {
   Surface(bool recorded, long& drawnCalls) : image(canvasWidth, canvasHeight) {
     image.onDrawn = [&drawnCalls] { ++drawnCalls; };
     image.setRecording(recorded);
-    attach();
   }
-  void attach() { fmain->canvas1.attachCanvas(&image, &image.displayList()); }
+  void redraw(const ViewState& view) { drawView(&image, benchCatalogue(), view); }
   platform::qt::ImageCanvas image;
 };
 
 // With `fresh`, every redraw gets a canvas of its own, so nothing learnt from
 // the redraw before helps it: the first View after the program starts.
 void BM_Redraw400(benchmark::State& state, View view, bool fresh, bool recorded) {
-  prepareView(view);
+  const ViewState shown = prepareView(view);
   // The paint box's own hook is a flag and a scheduled copy; count instead.
   long drawnCalls = 0;
   auto surface = std::make_unique<Surface>(recorded, drawnCalls);
@@ -41,7 +40,7 @@ void BM_Redraw400(benchmark::State& state, View view, bool fresh, bool recorded)
       surface = std::make_unique<Surface>(recorded, drawnCalls);
       state.ResumeTiming();
     }
-    viewMaps();
+    surface->redraw(shown);
     // The redraw ends where the picture is handed on as a whole.
     benchmark::DoNotOptimize(surface->image.image().constBits());
   }
@@ -51,7 +50,6 @@ void BM_Redraw400(benchmark::State& state, View view, bool fresh, bool recorded)
     state.counters["commands"] =
         static_cast<double>(surface->image.displayList().commands().size());
   }
-  fmain->canvas1.attachCanvas(nullptr);
 }
 
 double threadSeconds() {
@@ -64,7 +62,7 @@ double threadSeconds() {
 // the thread's own clock, so that other work on the machine weighs on both
 // alike. `recorded_per_alone` is the ratio of their medians.
 void BM_RecordingCost(benchmark::State& state, View view) {
-  prepareView(view);
+  const ViewState shown = prepareView(view);
   long drawnCalls = 0;
   Surface alone(false, drawnCalls);
   Surface recorded(true, drawnCalls);
@@ -72,9 +70,8 @@ void BM_RecordingCost(benchmark::State& state, View view) {
   std::vector<double> recordedTimes;
   for (auto _ : state) {
     for (Surface* surface : {&alone, &recorded}) {
-      surface->attach();
       const double start = threadSeconds();
-      viewMaps();
+      surface->redraw(shown);
       benchmark::DoNotOptimize(surface->image.image().constBits());
       (surface == &recorded ? recordedTimes : aloneTimes).push_back(threadSeconds() - start);
     }
@@ -86,7 +83,6 @@ void BM_RecordingCost(benchmark::State& state, View view) {
   state.counters["alone_ms"] = 1000 * median(aloneTimes);
   state.counters["recorded_ms"] = 1000 * median(recordedTimes);
   state.counters["recorded_per_alone"] = median(recordedTimes) / median(aloneTimes);
-  fmain->canvas1.attachCanvas(nullptr);
 }
 
 }  // namespace

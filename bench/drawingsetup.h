@@ -1,4 +1,5 @@
 #pragma once
+#include "viewer/viewstate.h"
 
 // The redraw the drawing benchmarks measure: 400 cells of order 12 on the
 // default paint box, as maps with nodes or as complete strips with centre
@@ -8,5 +9,5 @@ constexpr int canvasHeight = 742;
 
 enum class View { maps, strips };
 
-// Generates to order 12 (once) and sets the Parameters window for the view.
-void prepareView(View view);
+// Generates to order 12 (once) and lays the view out.
+ViewState prepareView(View view);

@@ -12,6 +12,7 @@
 #include "catalogue/canonicalcode.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/maplocation.h"
+#include "platform/application.h"
 #include "strips/normalisation.h"
 #include "strips/stripfaces.h"
 #include "strips/stripsearch.h"
@@ -20,17 +21,19 @@
 namespace {
 
 constexpr int order = 19;
-constexpr int bits = 3 * order - 6;
+constexpr int bits = codeBits(order);
 
-void generateOnce() {
-  setUpForms();
+const Catalogue& generateOnce() {
   static bool generated = false;
   if (!generated) generateTo(order, true);
   generated = true;
+  return benchCatalogue();
 }
 
 // Readings of random maps of the order: turned and reversed at random.
 std::vector<MapCode> randomReadings(int count) {
+  const int* orderLast = benchCatalogue().orderLast;
+  const MapCode* mapTable = benchCatalogue().mapTable.get();
   std::mt19937_64 random(19);
   std::uniform_int_distribution<int> index(orderLast[order - 1] + 1, orderLast[order]);
   std::uniform_int_distribution<int> turn(0, bits - 1);
@@ -46,18 +49,19 @@ std::vector<MapCode> randomReadings(int count) {
 }
 
 void BM_FindCode(benchmark::State& state) {
-  generateOnce();
+  const Catalogue& catalogue = generateOnce();
   const std::vector<MapCode> readings = randomReadings(4096);
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(locateCode(readings[i++ % readings.size()], bits));
+    benchmark::DoNotOptimize(locateCode(catalogue, readings[i++ % readings.size()], bits));
   }
 }
 BENCHMARK(BM_FindCode)->Unit(benchmark::kMicrosecond);
 
 // The same with the largest reading looked for one map after the other.
 void BM_FindCodeByLinearScan(benchmark::State& state) {
-  generateOnce();
+  const int* orderLast = generateOnce().orderLast;
+  const MapCode* mapTable = benchCatalogue().mapTable.get();
   const std::vector<MapCode> readings = randomReadings(64);
   std::size_t i = 0;
   for (auto _ : state) {
@@ -73,8 +77,9 @@ BENCHMARK(BM_FindCodeByLinearScan)->Unit(benchmark::kMicrosecond);
 
 // A strip that many maps of order 19 share: that of the order's first map.
 StripText firstMapsStrip() {
+  const Catalogue& catalogue = benchCatalogue();
   StripFaces s;
-  buildStripFaces(mapTable[orderLast[order - 1] + 1], order, s);
+  buildStripFaces(catalogue.mapTable[catalogue.orderLast[order - 1] + 1], order, s);
   normaliseStrip(s, order);
   StripText strip{order, 0, {}, {}};
   for (int k = 0; k < order; ++k) strip.digits = (strip.digits << 1) | s.strip[k];
@@ -82,17 +87,18 @@ StripText firstMapsStrip() {
 }
 
 void BM_FindStripOverTheOrder(benchmark::State& state) {
-  generateOnce();
+  const Catalogue& catalogue = generateOnce();
   const StripText strip = firstMapsStrip();
   std::size_t found = 0;
-  for (auto _ : state) found = searchStrip(strip, [](double) {}).matches.size();
+  for (auto _ : state) found = searchStrip(catalogue, strip, [](double) {}).matches.size();
   state.counters["matches"] = static_cast<double>(found);
 }
 BENCHMARK(BM_FindStripOverTheOrder)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 
 // Every strip built with its faces and normalised, as the viewer does.
 void BM_FindStripByBuildingEveryStrip(benchmark::State& state) {
-  generateOnce();
+  const int* orderLast = generateOnce().orderLast;
+  const MapCode* mapTable = benchCatalogue().mapTable.get();
   const StripText strip = firstMapsStrip();
   for (auto _ : state) {
     int found = 0;
@@ -109,15 +115,23 @@ BENCHMARK(BM_FindStripByBuildingEveryStrip)
     ->Iterations(2)
     ->UseRealTime();
 
-// The whole command as the user gives it: the text read, every map of the
-// order searched with the busy mode and its progress, the found map logged
-// and shown. Each run writes its lines to the log, as the user's would.
+// The command's search as the user gives it: the text read, every map of
+// the order searched with the busy mode and its progress reported, and the
+// lines it has to say written to a log, as the user's would be.
 void BM_FindMapByStrip(benchmark::State& state) {
-  generateOnce();
+  const Catalogue& catalogue = generateOnce();
   const StripText strip = firstMapsStrip();
   std::string digits;
   for (int k = order - 1; k >= 0; --k) digits += ((strip.digits >> k) & 1) != 0 ? '1' : '0';
-  for (auto _ : state) findMapText(digits);
+  platform::Memo log("tty1", platform::Bounds{});
+  for (auto _ : state) {
+    const platform::BusyScope busy;
+    const FindOutcome outcome =
+        findMapText(catalogue, digits, [](double fraction, const std::string& caption) {
+          platform::application().progress(fraction, caption);
+        });
+    for (const std::string& line : outcome.lines) log.add(line);
+  }
 }
 BENCHMARK(BM_FindMapByStrip)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 

@@ -7,12 +7,11 @@
 namespace {
 
 void BM_Generate(benchmark::State& state, bool straightforward) {
-  setUpForms();
   const int lastOrder = static_cast<int>(state.range(0));
   const bool abortAtLimit = state.range(1) != 0;
   for (auto _ : state) {
     generateTo(lastOrder, abortAtLimit, straightforward);
-    benchmark::DoNotOptimize(orderLast[lastOrder]);
+    benchmark::DoNotOptimize(benchCatalogue().orderLast[lastOrder]);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "againstcat.h"
@@ -16,21 +17,18 @@ namespace {
 constexpr int order = 19;
 
 void BM_ListNone(benchmark::State& state) {
-  setUpForms();
-  for (auto _ : state) generateTo(order, true, false, listNone);
+  for (auto _ : state) generateTo(order, true);
 }
 
 void BM_ListFile(benchmark::State& state) {
-  setUpForms();
   const std::string file = benchFolder() + "/quorvane-bench-list.out";
-  for (auto _ : state) generateTo(order, true, false, listFile, file);
+  for (auto _ : state) generateTo(order, true, false, nullptr, file);
 }
 
 // `cat` writing the list file anew from the page cache, to the same folder.
 void BM_CatListFile(benchmark::State& state) {
-  setUpForms();
   const std::string file = benchFolder() + "/quorvane-bench-list.out";
-  generateTo(order, true, false, listFile, file);
+  generateTo(order, true, false, nullptr, file);
   const std::string command = "cat " + file + " > " + file + ".copy";
   for (auto _ : state) {
     if (std::system(command.c_str()) != 0) state.SkipWithError("cat failed");
@@ -42,13 +40,12 @@ void BM_CatListFile(benchmark::State& state) {
 // of a shared machine falls on both alike. The time shown is the list file's;
 // the counters give both and their ratio over the whole run.
 void BM_ListFileAgainstCat(benchmark::State& state) {
-  setUpForms();
   const std::string file = benchFolder() + "/quorvane-bench-list.out";
-  generateTo(order, true, false, listFile, file);
+  generateTo(order, true, false, nullptr, file);
   timeAgainstCat(
       state, file,
       [&] {
-        generateTo(order, true, false, listFile, file);
+        generateTo(order, true, false, nullptr, file);
         return true;
       },
       "file");
@@ -56,12 +53,15 @@ void BM_ListFileAgainstCat(benchmark::State& state) {
 
 // The log grows by 4.8 million lines a run: every run starts with an empty one.
 void BM_ListScreen(benchmark::State& state) {
-  setUpForms();
   for (auto _ : state) {
     state.PauseTiming();
-    resetForms();
+    auto log = std::make_unique<platform::Memo>("tty1", platform::Bounds{});
+    readListingLines(*log);
     state.ResumeTiming();
-    generateTo(order, true, false, listScreen);
+    generateTo(order, true, false, log.get());
+    state.PauseTiming();
+    log.reset();
+    state.ResumeTiming();
   }
 }
 

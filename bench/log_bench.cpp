@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <cstdlib>
 
+#include "benchforms.h"
 #include "benchsetup.h"
 #include "forms/quorvane2.h"
 #include "platform/qt/formwindow.h"
@@ -19,7 +20,7 @@ namespace {
 
 void fillLog(int order) {
   resetForms();
-  generateTo(order, true, false, listScreen);
+  generateTo(order, true, false, &fmessages->tty1);
 }
 
 platform::qt::LogView* logOf(platform::qt::FormWindow& window) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "againstcat.h"
+#include "benchforms.h"
 #include "benchsetup.h"
 #include "forms/quorvane2.h"
 #include "platform/linesave.h"
@@ -19,7 +20,7 @@ namespace {
 
 void fillLog(int order, bool abortAtLimit) {
   resetForms();
-  generateTo(order, abortAtLimit, false, listScreen);
+  generateTo(order, abortAtLimit, false, &fmessages->tty1);
 }
 
 // One search through every line, from the first to the last: a text that is

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "benchsetup.h"
 #include "drawingsetup.h"
-#include "forms/quorvane1.h"
 #include "platform/picture.h"
 #include "platform/qt/imagecanvas.h"
 #include "platform/qt/picturerender.h"
@@ -19,11 +19,8 @@ namespace {
 // Draws the view once, recorded, and keeps the recording.
 struct Recorded {
   explicit Recorded(View view) : image(canvasWidth, canvasHeight) {
-    prepareView(view);
     image.setRecording(true);
-    fmain->canvas1.attachCanvas(&image, &image.displayList());
-    viewMaps();
-    fmain->canvas1.attachCanvas(nullptr);
+    drawView(&image, benchCatalogue(), prepareView(view));
   }
   const platform::DisplayList& list() const { return image.displayList(); }
   platform::qt::ImageCanvas image;

@@ -9,15 +9,16 @@
 
 int main() {
   constexpr int order = 19;
-  setUpForms();
   generateTo(order, true);
+  const Catalogue& catalogue = benchCatalogue();
   std::uint64_t hash = 0xcbf29ce484222325ULL;  // FNV-1a over every code, low byte first
-  for (int i = 1; i <= orderLast[order]; ++i) {
+  for (int i = 1; i <= catalogue.orderLast[order]; ++i) {
     for (int b = 0; b < 64; b += 8) {
-      hash = (hash ^ ((mapTable[i] >> b) & 0xFF)) * 0x100000001b3ULL;
+      hash = (hash ^ ((catalogue.mapTable[i] >> b) & 0xFF)) * 0x100000001b3ULL;
     }
   }
-  for (int n = firstOrder; n <= order; ++n) std::printf("order %d: %d\n", n, orderCount(n));
+  for (int n = firstOrder; n <= order; ++n)
+    std::printf("order %d: %d\n", n, catalogue.orderCount(n));
   std::printf("catalogue hash: %016llx\n", static_cast<unsigned long long>(hash));
   return 0;
 }

@@ -44,7 +44,7 @@ MapCode canonicalCode(MapCode code, int bits) {
 }
 
 bool isMapWalk(MapCode code, int n) {
-  if (n < 3 || n > 21) return false;
+  if (n < firstOrder || n > maxOrder) return false;
   int bits = codeBits(n);
   if ((code & ~lowBits(bits)) != 0 || std::popcount(code) != 2 * n - 6) return false;
   // At order 4 and above the ear's group is shorter than the word, so taking

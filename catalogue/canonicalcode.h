@@ -5,9 +5,6 @@
 // catalogue keeps each map under its largest reading, so any reading someone
 // copies or types is brought to that one before it is looked up.
 
-// How many bits a code of order n has: 3n-6.
-constexpr int codeBits(int n) { return 3 * n - 6; }
-
 // The largest value over every rotation of the code's `bits` bits and of
 // their reversal.
 MapCode canonicalCode(MapCode code, int bits);

@@ -1,17 +1,17 @@
 #include "catalogue/catalogue.h"
 
-MapCode mapTable[mapTableSize];
-int orderLast[maxOrder + 1];
-int catalogueReady = 0;
-int orderTypes[maxOrder + 1];
+#include <new>
 
-int orderOfIndex(int i) {
+Catalogue::Catalogue()
+    : mapTable(static_cast<MapCode*>(std::calloc(mapTableSize, sizeof(MapCode)))) {
+  if (!mapTable) throw std::bad_alloc();
+}
+
+int Catalogue::orderOfIndex(int i) const {
   int n = firstOrder;
   // An index beyond the generated orders would scan off the table: stop at the top order.
   while (n < maxOrder && orderLast[n] < i) ++n;
   return n;
 }
 
-int numberInOrder(int i) { return i - orderLast[orderOfIndex(i) - 1]; }
-
-int orderCount(int n) { return orderLast[n] - orderLast[n - 1]; }
+int Catalogue::numberInOrder(int i) const { return i - orderLast[orderOfIndex(i) - 1]; }

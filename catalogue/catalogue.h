@@ -1,26 +1,39 @@
 #pragma once
-#include "catalogue/mapcode.h"
+#include <cstdlib>
+#include <memory>
 
-// The catalogue: every generated map of every order, order after order, in one
-// fixed table that lives for the whole run. Only Generate writes it.
+#include "catalogue/mapcode.h"
 
 constexpr int mapTableSize = 5800655;       // slots, slot 0 unused
 constexpr int lastSlot = mapTableSize - 1;  // the last slot a map can take
-constexpr int firstOrder = 3;
-constexpr int maxOrder = 21;
+constexpr long long mapTableBytes = static_cast<long long>(mapTableSize) * sizeof(MapCode);
 
-extern MapCode mapTable[mapTableSize];
-// orderLast[n]: catalogue index of the last map of order n.
-extern int orderLast[maxOrder + 1];
-// Set once a Generate has finished.
-extern int catalogueReady;
-// How many maps Generate counted in order n, those past the table limit
-// included; 0 for an order no Generate has counted to its end.
-extern int orderTypes[maxOrder + 1];
+// The catalogue: every generated map of every order, order after order, in
+// one fixed table. The program owns one and passes it by reference; only
+// Generate writes it.
+struct Catalogue {
+  Catalogue();
+  Catalogue(Catalogue&&) = default;
+  Catalogue& operator=(Catalogue&&) = default;
 
-// The order of catalogue index i: the smallest n >= 3 with orderLast[n] >= i.
-int orderOfIndex(int i);
-// The number of map i within its order, counted from 1.
-int numberInOrder(int i);
-// How many maps of order n the catalogue holds.
-int orderCount(int n);
+  struct FreeTable {
+    void operator()(MapCode* table) const { std::free(table); }
+  };
+  // All zero at the start. Its pages are taken from the system only as
+  // Generate fills them, so a catalogue that is never filled costs nothing.
+  std::unique_ptr<MapCode[], FreeTable> mapTable;
+  // orderLast[n]: catalogue index of the last map of order n.
+  int orderLast[maxOrder + 1] = {};
+  // How many maps Generate counted in order n, those past the table limit
+  // included; 0 for an order no Generate has counted to its end.
+  int orderTypes[maxOrder + 1] = {};
+  // Set once a Generate has finished.
+  bool ready = false;
+
+  // The order of catalogue index i: the smallest n >= 3 with orderLast[n] >= i.
+  int orderOfIndex(int i) const;
+  // The number of map i within its order, counted from 1.
+  int numberInOrder(int i) const;
+  // How many maps of order n the catalogue holds.
+  int orderCount(int n) const { return orderLast[n] - orderLast[n - 1]; }
+};

@@ -1,7 +1,6 @@
 #pragma once
 #include <bit>
 
-#include "catalogue/catalogue.h"
 #include "catalogue/mapcode.h"
 #include "catalogue/readings.h"
 
@@ -23,18 +22,19 @@ struct ScanState {
   }
 };
 
-// Extends the parents mapTable[from..to) of order n-1 at each of their 0
+// Extends the parents table[from..to) of order n-1 at each of their 0
 // bits, from the top bit down, and keeps a child when every reading of it lies
 // below the most recently kept one: the first child kept is the order's
 // largest map, and each map is kept once. Calls accept(position, child) for
 // every child kept; accept returns false to stop. The positions count from
 // firstParent.
 template <class Accept>
-void scanChildren(int n, int firstParent, int from, int to, ScanState& state, Accept&& accept) {
+void scanChildren(const MapCode* table, int n, int firstParent, int from, int to, ScanState& state,
+                  Accept&& accept) {
   const int top = 3 * n - 10;
   const int bits = 3 * n - 6;
   for (int p = from; p < to; ++p) {
-    const MapCode parent = mapTable[p];
+    const MapCode parent = table[p];
     for (MapCode zeros = ~parent & ((MapCode{2} << top) - 1); zeros != 0;) {
       const int k = std::bit_width(zeros) - 1;
       zeros ^= MapCode{1} << k;

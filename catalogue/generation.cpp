@@ -6,23 +6,27 @@
 #include <optional>
 #include <string>
 
-#include "catalogue/catalogue.h"
 #include "catalogue/listfile.h"
 #include "catalogue/orderscan.h"
-#include "forms/messagelog.h"
-#include "forms/quorvane3.h"
-#include "platform/application.h"
+#include "platform/textformat.h"
 
 namespace {
 
 struct Run {
-  bool listOnScreen = false;
+  Run(Catalogue& catalogue, const GenerationSettings& settings, GenerationListener& listener)
+      : catalogue(catalogue), settings(settings), listener(listener) {}
+
+  Catalogue& catalogue;
+  const GenerationSettings& settings;
+  GenerationListener& listener;
   std::optional<ListFile> file;
+  GenerationOutcome outcome;
   bool limitReached = false;
-  int lastOrder = 0;
   double workDone = 0;
   double workTotal = 1;
   ScanOrder scan;
+
+  void log(const std::string& text) { listener.line(text); }
 };
 
 // Maps of each order, known in advance, so a run can tell how far it is:
@@ -45,27 +49,29 @@ double runWork(int lastOrder) {
 // Lists maps the table holds at index, index+1, ...; a stored map's line is
 // made from the table, so the file keeps no copy.
 void listStored(Run& run, int index, int number, const MapCode* maps, int count, int top) {
-  if (run.listOnScreen) {
-    for (int i = 0; i < count; ++i) logMapLine(index + i, number + i, maps[i]);
+  if (run.settings.listOnScreen) {
+    for (int i = 0; i < count; ++i) run.listener.mapLine(index + i, number + i, maps[i]);
   }
   if (run.file) run.file->writeMaps(index, number, count, top);
 }
 
 // Lists a map past the table's end, under the table's last index.
 void listUnstored(Run& run, int index, int number, MapCode map, int top) {
-  if (run.listOnScreen) logMapLine(index, number, map);
+  if (run.settings.listOnScreen) run.listener.mapLine(index, number, map);
   if (run.file) run.file->writeUnstoredMap(index, number, map, top);
 }
 
 // The table is full at an accepted child. False when the run stops here.
 bool tableFull(Run& run, int n) {
   if (run.limitReached) return true;
-  logLine("Table limit (%d) reached at #%d", mapTableSize, orderLast[n] - orderLast[n - 1]);
-  setFieldValue(fparameters->tomax, n);
-  run.lastOrder = n;
+  const int* orderLast = run.catalogue.orderLast;
+  run.log(platform::formatText("Table limit (%d) reached at #%d", mapTableSize,
+                               orderLast[n] - orderLast[n - 1]));
+  run.outcome.cutAtOrder = n;
+  run.outcome.lastOrder = n;
   run.limitReached = true;
-  if (fparameters->sabort.checked()) return false;
-  logLine("Continuing just counting...");
+  if (run.settings.abortAtLimit) return false;
+  run.log("Continuing just counting...");
   // The run ends with this order, so the progress runs to its end.
   run.workTotal = run.workDone + orderWork(n);
   return true;
@@ -74,17 +80,16 @@ bool tableFull(Run& run, int n) {
 // Finds the maps of order n from those of order n-1, stores and lists them.
 // False when the run stops at the table limit.
 bool generateOrder(Run& run, int n) {
-  if (run.listOnScreen) {
-    logLine("Order %d", n);
-  } else {
-    logLine("Order %d: ", n);
-  }
+  Catalogue& catalogue = run.catalogue;
+  int* orderLast = catalogue.orderLast;
+  MapCode* mapTable = catalogue.mapTable.get();
+  run.log(platform::formatText(run.settings.listOnScreen ? "Order %d" : "Order %d: ", n));
   if (run.file) run.file->write("Order %d\n", n);
 
   int typesInOrder = 0;
-  orderTypes[n] = 0;
+  catalogue.orderTypes[n] = 0;
   orderLast[n] = orderLast[n - 1];
-  const int bits = 3 * n - 6;
+  const int bits = codeBits(n);
   const int firstParent = orderLast[n - 2] + 1;
   bool going = true;
   // Stores and lists the next maps the scan keeps, as many at a time as the
@@ -113,62 +118,67 @@ bool generateOrder(Run& run, int n) {
   const auto progress = [&](int parentsDone) {
     if (parentsDone - reported < progressStep) return;
     reported = parentsDone;
-    platform::application().progress((run.workDone + parentsDone * (n - 1.0)) / run.workTotal,
-                                     "Order " + std::to_string(n));
+    run.listener.progress((run.workDone + parentsDone * (n - 1.0)) / run.workTotal,
+                          "Order " + std::to_string(n));
   };
-  run.scan(n, firstParent, orderLast[n - 1], keep, progress);
+  run.scan(mapTable, n, firstParent, orderLast[n - 1], keep, progress);
   if (!going) return false;
-  orderTypes[n] = typesInOrder;
-  logLine("%d types.", typesInOrder);
+  catalogue.orderTypes[n] = typesInOrder;
+  run.outcome.types[n] = typesInOrder;
+  run.log(platform::formatText("%d types.", typesInOrder));
   return true;
 }
 
 }  // namespace
 
-void generateMaps() {
-  generateMapsWith([](int busyThreads) -> ScanOrder {
+GenerationOutcome generateMaps(Catalogue& catalogue, const GenerationSettings& settings,
+                               GenerationListener& listener) {
+  return generateMapsWith(catalogue, settings, listener, [](int busyThreads) -> ScanOrder {
     // The scan keeps its buffers from order to order.
     auto scan = std::make_shared<OrderScan>(busyThreads);
-    return [scan](int n, int firstParent, int lastParent, const OrderScan::Deliver& deliver,
-                  const OrderScan::Progress& progress) {
-      scan->run(n, firstParent, lastParent, deliver, progress);
+    return [scan](const MapCode* table, int n, int firstParent, int lastParent,
+                  const OrderScan::Deliver& deliver, const OrderScan::Progress& progress) {
+      scan->run(table, n, firstParent, lastParent, deliver, progress);
     };
   });
 }
 
-void generateMapsWith(const ScanMaker& makeScan) {
-  const platform::BusyScope busy;
-  const int list = fparameters->sshow.itemIndex();
-  Run run;
-  run.listOnScreen = list == listScreen || list == listBoth;
-  const bool listToFile = list == listFile || list == listBoth;
+GenerationOutcome generateMapsWith(Catalogue& catalogue, const GenerationSettings& settings,
+                                   GenerationListener& listener, const ScanMaker& makeScan) {
+  Run run(catalogue, settings, listener);
   // A list file keeps two threads busy: one makes its lines, one writes them.
-  run.scan = makeScan(listToFile ? 2 : 0);
+  run.scan = makeScan(settings.listToFile ? 2 : 0);
 
-  mapTable[1] = 0;
-  orderLast[2] = 0;
-  orderLast[3] = 1;
-  orderTypes[3] = 1;
-  logLine("Starting:");
-  const std::string fileName = fparameters->tfile.text();
-  if (listToFile) run.file.emplace(fileName);
-  if (run.listOnScreen) {
-    logLine("Order 3");
-    logMapLine(1, 1, 0);
+  catalogue.mapTable[1] = 0;
+  catalogue.orderLast[2] = 0;
+  catalogue.orderLast[3] = 1;
+  catalogue.orderTypes[3] = 1;
+  run.outcome.types[3] = 1;
+  run.log("Starting:");
+  if (settings.listToFile) {
+    run.file.emplace(settings.fileName, catalogue.mapTable.get(),
+                     [&listener](const std::string& line) { listener.line(line); });
+  }
+  if (settings.listOnScreen) {
+    run.log("Order 3");
+    listener.mapLine(1, 1, 0);
   } else {
-    logLine("Order 3: 1");
+    run.log("Order 3: 1");
   }
   if (run.file) run.file->write("Order 3\n   1    1 000 (0o)\n");
 
   // A value that skipped the field's validation must not take the run past
   // the largest order whose codes fit the table's words.
-  run.lastOrder = std::clamp(fieldValue(fparameters->tomax), firstOrder, maxOrder);
-  run.workTotal = runWork(run.lastOrder);
-  for (int n = firstOrder + 1; n <= run.lastOrder; ++n) {
+  run.outcome.lastOrder = std::clamp(settings.lastOrder(), firstOrder, maxOrder);
+  run.workTotal = runWork(run.outcome.lastOrder);
+  for (int n = firstOrder + 1; n <= run.outcome.lastOrder; ++n) {
     if (!generateOrder(run, n)) break;
     run.workDone += orderWork(n);
   }
 
-  if (run.file && run.file->close()) logLine("Results saved in file %s", fileName.c_str());
-  catalogueReady = 1;
+  if (run.file && run.file->close()) {
+    run.log(platform::formatText("Results saved in file %s", settings.fileName.c_str()));
+  }
+  catalogue.ready = true;
+  return run.outcome;
 }

@@ -4,13 +4,14 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "forms/messagelog.h"
+#include "platform/textformat.h"
 
-ListFile::ListFile(std::string name) : file_(std::move(name)) {
+ListFile::ListFile(std::string name, const MapCode* table, Report report)
+    : file_(std::move(name)), report_(std::move(report)) {
   if (file_.error() != 0) {
     fail(file_.error());
   } else {
-    writer_.emplace(file_.fd());
+    writer_.emplace(file_.fd(), table);
   }
 }
 
@@ -85,6 +86,8 @@ bool ListFile::close() {
 void ListFile::fail(int error) {
   if (failed_) return;
   failed_ = true;
-  logLine("Cannot write the list file \"%s\": %s", file_.name().c_str(),
-          std::strerror(error != 0 ? error : EIO));
+  if (report_) {
+    report_(platform::formatText("Cannot write the list file \"%s\": %s", file_.name().c_str(),
+                                 std::strerror(error != 0 ? error : EIO)));
+  }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -8,13 +9,16 @@
 #include "platform/outputfile.h"
 
 // The text file Generate lists the maps in. A file that cannot be opened or
-// written gets one line in the Messages window with the system's reason.
+// written is reported in one line with the system's reason.
 // The list takes the file's name only when close() finds every line written:
 // a run that fails or is abandoned leaves the old file as it was (a pipe or a
 // device has whatever was written to it so far).
 class ListFile {
  public:
-  explicit ListFile(std::string name);
+  using Report = std::function<void(const std::string& line)>;
+  // The maps in the table are read from `table`; `report` hears of a failure
+  // at the moment it happens.
+  ListFile(std::string name, const MapCode* table, Report report);
   // Abandons the list unless close() was called.
   ~ListFile();
   ListFile(const ListFile&) = delete;
@@ -59,6 +63,7 @@ class ListFile {
   void fail(int error);
 
   platform::OutputFile file_;
+  Report report_;
   bool failed_ = false;
   ListBatch batch_;
   std::optional<ListWriter> writer_;

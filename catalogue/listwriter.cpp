@@ -3,9 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "catalogue/catalogue.h"
-
-ListWriter::ListWriter(int fd) : sink_(fd), thread_([this] { run(); }) {}
+ListWriter::ListWriter(int fd, const MapCode* table)
+    : sink_(fd), table_(table), thread_([this] { run(); }) {}
 
 ListWriter::~ListWriter() { finish(); }
 
@@ -65,7 +64,7 @@ void ListWriter::make(Slot& slot) {
   std::size_t used = batch.text.size();
   MapLineFormatter formatter;
   for (int i = 0; i < batch.count; ++i) {
-    const MapCode code = batch.inTable ? mapTable[batch.firstIndex + i] : batch.codes[i];
+    const MapCode code = batch.inTable ? table_[batch.firstIndex + i] : batch.codes[i];
     const int index = batch.inTable ? batch.firstIndex + i : batch.firstIndex;
     used += formatter.format(out + used, index, batch.firstNumber + i, code, batch.top);
     out[used++] = '\n';

@@ -36,8 +36,9 @@ struct ListBatch {
 // catalogue table: their lines cost no memory until they are made.
 class ListWriter {
  public:
-  // fd stays open and owned by the caller.
-  explicit ListWriter(int fd);
+  // fd stays open and owned by the caller; the batches' maps in the table
+  // are read from `table`.
+  ListWriter(int fd, const MapCode* table);
   ~ListWriter();
   ListWriter(const ListWriter&) = delete;
   ListWriter& operator=(const ListWriter&) = delete;
@@ -76,6 +77,7 @@ class ListWriter {
   bool makeOne(std::unique_lock<std::mutex>& lock);
 
   FileSink sink_;
+  const MapCode* const table_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<std::unique_ptr<Slot>> slots_;

@@ -5,6 +5,15 @@
 // the turns of a closed lattice walk: 1 turns +60 degrees, 0 turns -120 degrees.
 using MapCode = std::uint64_t;
 
+// The orders the program knows: every capacity that holds a walk, a strip or
+// its faces is sized from the highest.
+constexpr int firstOrder = 3;
+constexpr int maxOrder = 21;
+
+// How many bits a code of order n has: 3n-6.
+constexpr int codeBits(int n) { return 3 * n - 6; }
+constexpr int maxCodeBits = codeBits(maxOrder);
+
 // The sine of the walk's 60-degree turns: how far apart the lattice's rows
 // lie for steps of length 1, and half the height of a strip's triangles.
 constexpr double halfRoot3 = 0.86602540378443864676;

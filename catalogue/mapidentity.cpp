@@ -2,11 +2,16 @@
 
 #include <cstdio>
 
-#include "catalogue/catalogue.h"
-
-std::string mapIdentity(int index) {
+std::string mapIdentity(const Catalogue& catalogue, int index) {
   char text[48];
-  const int length = std::snprintf(text, sizeof text, "#%d (n=%d #%d)", index, orderOfIndex(index),
-                                   numberInOrder(index));
+  const int length = std::snprintf(text, sizeof text, "#%d (n=%d #%d)", index,
+                                   catalogue.orderOfIndex(index), catalogue.numberInOrder(index));
   return std::string(text, static_cast<std::size_t>(length));
+}
+
+std::string mapIdentityAndCode(const Catalogue& catalogue, int index) {
+  char code[32];
+  std::snprintf(code, sizeof code, ": %llo",
+                static_cast<unsigned long long>(catalogue.mapTable[index]));
+  return mapIdentity(catalogue, index) + code;
 }

@@ -5,14 +5,17 @@
 #include <functional>
 
 #include "catalogue/canonicalcode.h"
-#include "catalogue/catalogue.h"
 
 namespace {
 
-bool generated(int n) { return catalogueReady != 0 && orderCount(n) > 0; }
+bool generated(const Catalogue& catalogue, int n) {
+  return catalogue.ready && catalogue.orderCount(n) > 0;
+}
 
 // Order 20 is the one the table fills up in: its stored maps end at the last slot.
-bool cutAtTableLimit(int n) { return generated(n) && orderLast[n] == lastSlot; }
+bool cutAtTableLimit(const Catalogue& catalogue, int n) {
+  return generated(catalogue, n) && catalogue.orderLast[n] == lastSlot;
+}
 
 MapLocation at(MapLookup outcome, int order, int index = 0) { return {outcome, index, order}; }
 
@@ -26,41 +29,42 @@ int orderOfCodeShape(int bits, int ones) {
   return n;
 }
 
-int storedIndexOf(MapCode canonical, int n) {
-  if (n < firstOrder || n > maxOrder || orderCount(n) <= 0) return 0;
-  const MapCode* first = mapTable + orderLast[n - 1] + 1;
-  const MapCode* last = mapTable + orderLast[n] + 1;
+int storedIndexOf(const Catalogue& catalogue, MapCode canonical, int n) {
+  if (n < firstOrder || n > maxOrder || catalogue.orderCount(n) <= 0) return 0;
+  const MapCode* mapTable = catalogue.mapTable.get();
+  const MapCode* first = mapTable + catalogue.orderLast[n - 1] + 1;
+  const MapCode* last = mapTable + catalogue.orderLast[n] + 1;
   const MapCode* at = std::lower_bound(first, last, canonical, std::greater<MapCode>());
   if (at == last || *at != canonical) return 0;
   return static_cast<int>(at - mapTable);
 }
 
-MapLocation locateIndex(long long i) {
+MapLocation locateIndex(const Catalogue& catalogue, long long i) {
   if (i < 1) return at(MapLookup::outOfRange, 0);
   if (i > lastSlot) return at(MapLookup::beyondTableLimit, 0);
   const int index = static_cast<int>(i);
-  const int n = orderOfIndex(index);
-  if (catalogueReady == 0 || orderLast[n] < index) return at(MapLookup::notGenerated, 0);
+  const int n = catalogue.orderOfIndex(index);
+  if (!catalogue.ready || catalogue.orderLast[n] < index) return at(MapLookup::notGenerated, 0);
   return at(MapLookup::found, n, index);
 }
 
-MapLocation locateNumber(int n, long long number) {
+MapLocation locateNumber(const Catalogue& catalogue, int n, long long number) {
   if (n < firstOrder || n > maxOrder) return at(MapLookup::outOfRange, 0);
   if (n == maxOrder) return at(MapLookup::beyondTableLimit, n);
-  if (!generated(n)) return at(MapLookup::notGenerated, n);
+  if (!generated(catalogue, n)) return at(MapLookup::notGenerated, n);
   if (number < 1) return at(MapLookup::outOfRange, n);
-  if (number <= orderCount(n)) {
-    return at(MapLookup::found, n, orderLast[n - 1] + static_cast<int>(number));
+  if (number <= catalogue.orderCount(n)) {
+    return at(MapLookup::found, n, catalogue.orderLast[n - 1] + static_cast<int>(number));
   }
   // Past the last stored map of a cut order lie the maps Generate only counted.
-  const bool counted = orderTypes[n] > 0;
-  if (cutAtTableLimit(n) && (!counted || number <= orderTypes[n])) {
+  const int counted = catalogue.orderTypes[n];
+  if (cutAtTableLimit(catalogue, n) && (counted == 0 || number <= counted)) {
     return at(MapLookup::beyondTableLimit, n);
   }
   return at(MapLookup::outOfRange, n);
 }
 
-MapLocation locateCode(MapCode code, int bits) {
+MapLocation locateCode(const Catalogue& catalogue, MapCode code, int bits) {
   const int ones = std::popcount(code);
   int n = 0;
   if (bits == 0) {
@@ -73,9 +77,9 @@ MapLocation locateCode(MapCode code, int bits) {
   }
   if (n == 0 || !isMapWalk(code, n)) return at(MapLookup::notAWalk, 0);
   if (n == maxOrder) return at(MapLookup::beyondTableLimit, n);
-  if (!generated(n)) return at(MapLookup::notGenerated, n);
-  const int index = storedIndexOf(canonicalCode(code, codeBits(n)), n);
+  if (!generated(catalogue, n)) return at(MapLookup::notGenerated, n);
+  const int index = storedIndexOf(catalogue, canonicalCode(code, codeBits(n)), n);
   if (index != 0) return at(MapLookup::found, n, index);
   // A walk of a cut order that is not stored comes after its last stored map.
-  return at(cutAtTableLimit(n) ? MapLookup::beyondTableLimit : MapLookup::notAWalk, n);
+  return at(cutAtTableLimit(catalogue, n) ? MapLookup::beyondTableLimit : MapLookup::notAWalk, n);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "catalogue/mapcode.h"
+#include "catalogue/catalogue.h"
 
 // Where a map asked for by its catalogue index, by its order and number, or
 // by any reading of its code stands in the catalogue, or why it is not there.
@@ -18,20 +18,20 @@ struct MapLocation {
 };
 
 // Catalogue index i.
-MapLocation locateIndex(long long i);
+MapLocation locateIndex(const Catalogue& catalogue, long long i);
 
 // The map numbered `number` within order n.
-MapLocation locateNumber(int n, long long number);
+MapLocation locateNumber(const Catalogue& catalogue, int n, long long number);
 
 // A code in any rotation or reflection: `bits` of them, high bit first, or 0
 // when only its value is known (typed in octal) and its order follows from
 // its ones. The order's codes stand in strictly decreasing order, so its
 // largest reading is found by binary search.
-MapLocation locateCode(MapCode code, int bits);
+MapLocation locateCode(const Catalogue& catalogue, MapCode code, int bits);
 
 // The catalogue index of this largest reading among the stored maps of
 // order n; 0 when it is not stored.
-int storedIndexOf(MapCode canonical, int n);
+int storedIndexOf(const Catalogue& catalogue, MapCode canonical, int n);
 
 // The order a code of `bits` bits with this many ones belongs to; 0 for none.
 int orderOfCodeShape(int bits, int ones);

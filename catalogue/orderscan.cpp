@@ -29,9 +29,15 @@ struct Chunk {
 
 class ChunkedScan {
  public:
-  ChunkedScan(int n, int firstParent, int lastParent, const OrderScan::Deliver& deliver,
-              int helpers, std::vector<OrderScan::Found>& found, std::vector<MapCode>& kept)
-      : n_(n), bits_(3 * n - 6), firstParent_(firstParent), deliver_(deliver), kept_(kept) {
+  ChunkedScan(const MapCode* table, int n, int firstParent, int lastParent,
+              const OrderScan::Deliver& deliver, int helpers, std::vector<OrderScan::Found>& found,
+              std::vector<MapCode>& kept)
+      : table_(table),
+        n_(n),
+        bits_(codeBits(n)),
+        firstParent_(firstParent),
+        deliver_(deliver),
+        kept_(kept) {
     const int size = std::max(1, OrderScan::chunkParents);
     for (int from = firstParent; from <= lastParent; from += size) {
       Chunk& chunk = chunks_.emplace_back();
@@ -102,7 +108,7 @@ class ChunkedScan {
     OrderScan::Found& found = *chunk.found;
     found.positions.clear();
     found.children.clear();
-    scanChildren(n_, firstParent_, chunk.from, chunk.to, fresh,
+    scanChildren(table_, n_, firstParent_, chunk.from, chunk.to, fresh,
                  [&](ChildPosition at, MapCode child) {
                    found.positions.push_back(at);
                    found.children.push_back(child);
@@ -113,10 +119,11 @@ class ChunkedScan {
   // Scans chunk c from the true state and delivers what it keeps.
   bool scanInTurn(const Chunk& chunk) {
     kept_.clear();
-    scanChildren(n_, firstParent_, chunk.from, chunk.to, state_, [&](ChildPosition, MapCode child) {
-      kept_.push_back(child);
-      return true;
-    });
+    scanChildren(table_, n_, firstParent_, chunk.from, chunk.to, state_,
+                 [&](ChildPosition, MapCode child) {
+                   kept_.push_back(child);
+                   return true;
+                 });
     return deliver_(kept_.data(), kept_.size());
   }
 
@@ -129,7 +136,7 @@ class ChunkedScan {
     bool joined = !state_.anyAccepted;  // both scans start from nothing
     kept_.clear();
     if (!joined) {
-      scanChildren(n_, firstParent_, chunk.from, chunk.to, state_,
+      scanChildren(table_, n_, firstParent_, chunk.from, chunk.to, state_,
                    [&](ChildPosition at, MapCode child) {
                      kept_.push_back(child);
                      while (next < count && found.positions[next] < at) ++next;
@@ -166,6 +173,7 @@ class ChunkedScan {
     return resolve(chunks_[c]);
   }
 
+  const MapCode* const table_;
   const int n_;
   const int bits_;
   const int firstParent_;
@@ -185,9 +193,9 @@ class ChunkedScan {
 
 }  // namespace
 
-void OrderScan::run(int n, int firstParent, int lastParent, const Deliver& deliver,
-                    const Progress& progress) {
+void OrderScan::run(const MapCode* table, int n, int firstParent, int lastParent,
+                    const Deliver& deliver, const Progress& progress) {
   if (lastParent < firstParent) return;
-  ChunkedScan scan(n, firstParent, lastParent, deliver, helpers_, found_, kept_);
+  ChunkedScan scan(table, n, firstParent, lastParent, deliver, helpers_, found_, kept_);
   scan.deliverAll(progress);
 }

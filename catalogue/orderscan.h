@@ -23,8 +23,8 @@ class OrderScan {
   // calling one; the scan takes the remaining cores.
   explicit OrderScan(int busyThreads);
 
-  // Scans the maps mapTable[firstParent..lastParent] of order n-1.
-  void run(int n, int firstParent, int lastParent, const Deliver& deliver,
+  // Scans the maps table[firstParent..lastParent] of order n-1.
+  void run(const MapCode* table, int n, int firstParent, int lastParent, const Deliver& deliver,
            const Progress& progress);
 
   // Parents in a chunk; a test makes it small to work the hand-over hard.

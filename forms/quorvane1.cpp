@@ -1,11 +1,26 @@
 #include "forms/quorvane1.h"
 
 #include "forms/windowsizes.h"
+#include "platform/paper.h"
+#include "templates/templatecommand.h"
 
 Tfmain* fmain = nullptr;
 
+namespace {
+
+std::vector<std::string> paperNames() {
+  std::vector<std::string> names;
+  for (const platform::PaperSize& paper : platform::paperSizes) names.emplace_back(paper.name);
+  return names;
+}
+
+}  // namespace
+
 Tfmain::Tfmain()
-    : Form("fmain", "Quorvane", {28, 154, 1064, 780}), canvas1("canvas1", clientArea(bounds())) {
+    : Form("fmain", "Quorvane", {28, 154, 1064, 780}),
+      canvas1("canvas1", clientArea(bounds())),
+      TemplateDialog1("TemplateDialog1", paperNames(), minTemplateSideMm, maxTemplateSideMm,
+                      defaultTemplateSideMm) {
   font = windowFont();
   addControl(canvas1);
   menu1.items = {

@@ -14,7 +14,7 @@ class Tfmain : public platform::Form {
   platform::PaintBox canvas1;
   platform::PopupMenu menu1{"menu1"};
   // Asks for a folding template's triangle side, paper and file.
-  platform::TemplateDialog TemplateDialog1{"TemplateDialog1", {"A4", "Letter"}, 10, 150, "40"};
+  platform::TemplateDialog TemplateDialog1;
 };
 
 extern Tfmain* fmain;

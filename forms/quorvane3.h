@@ -5,9 +5,9 @@
 #include "platform/fontdialog.h"
 #include "platform/form.h"
 #include "platform/radiogroup.h"
+#include "viewer/viewstate.h"
 
-// The items of the radio groups, by their index.
-enum ShowItem : int { showMaps = 0, showStrips = 1, showStripLists = 2 };
+// The items of the radio groups, by their index (Show's are the viewer's).
 enum StripsItem : int { stripsOneThird = 0, stripsComplete = 1 };
 enum ListItem : int { listScreen = 0, listFile = 1, listBoth = 2, listNone = 3 };
 

@@ -1,11 +1,6 @@
 #include "mapview/drawmap.h"
 
-#include <cstdio>
-
-#include "catalogue/catalogue.h"
 #include "catalogue/mapidentity.h"
-#include "forms/quorvane1.h"
-#include "forms/quorvane3.h"
 #include "mapview/facelabels.h"
 #include "mapview/mapwalk.h"
 
@@ -13,28 +8,23 @@ namespace {
 
 constexpr int nodeRadius = 4;
 
-void captionSingleMap(int index, MapCode code) {
-  char octal[32];
-  std::snprintf(octal, sizeof octal, ": %llo", static_cast<unsigned long long>(code));
-  fmain->setCaption(mapIdentity(index) + octal);
-}
-
 void circleAt(platform::Canvas& canvas, int column, int row) {
   canvas.ellipse(column - nodeRadius, row - nodeRadius, column + nodeRadius, row + nodeRadius);
 }
 
 }  // namespace
 
-void drawMap(int index, int left, int right, int top, int bottom) {
-  if (index < 1 || index > lastSlot) return;
-  const int order = orderOfIndex(index);
-  const MapCode code = mapTable[index];
-  if (fieldValue(fparameters->tnumber) == 1) captionSingleMap(index, code);
+DrawingReport drawMap(platform::Canvas* canvas, const Catalogue& catalogue, int index,
+                      const MapStyle& style, int left, int right, int top, int bottom) {
+  DrawingReport report;
+  if (index < 1 || index > lastSlot) return report;
+  const int order = catalogue.orderOfIndex(index);
+  const MapCode code = catalogue.mapTable[index];
+  report.caption = mapIdentityAndCode(catalogue, index);
 
-  platform::Canvas* canvas = fmain->canvas1.canvas();
   // A cell turned inside out by a window too small for its margins has no room
   // for a map; drawing it mirrored would only spill over its neighbours.
-  if (canvas == nullptr || right < left || bottom < top) return;
+  if (canvas == nullptr || right < left || bottom < top) return report;
 
   MapWalk walk;
   walkMap(code, order, walk);
@@ -42,7 +32,7 @@ void drawMap(int index, int left, int right, int top, int bottom) {
   const int startColumn = pixelColumn(place, 0);
   const int startRow = pixelRow(place, 0);
 
-  canvas->font = fparameters->FontDialog1.font;
+  canvas->font = style.faceFont;
   canvas->pen.mode = platform::PenMode::Copy;
   canvas->pen.width = 3;
   canvas->moveTo(startColumn, startRow);
@@ -65,7 +55,7 @@ void drawMap(int index, int left, int right, int top, int bottom) {
   }
   canvas->pen.color = platform::clBlack;
 
-  if (fparameters->snodes.checked()) {
+  if (style.nodes) {
     // White circles where the walk turns sharply; the brush is still white.
     for (int j = walk.top; j >= 1; --j) {
       if (!turnsLeft(code, j)) {
@@ -76,5 +66,6 @@ void drawMap(int index, int left, int right, int top, int bottom) {
   canvas->brush.color = platform::clRed;
   circleAt(*canvas, startColumn, startRow);
 
-  if (fparameters->sfaces.checked()) drawFaceLabels(*canvas, walk, place);
+  if (style.faceNumbers) drawFaceLabels(*canvas, walk, place);
+  return report;
 }

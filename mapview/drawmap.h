@@ -1,8 +1,19 @@
 #pragma once
+#include "catalogue/catalogue.h"
+#include "platform/canvas.h"
+#include "strips/drawingreport.h"
+
+// How a map is drawn: the map options of the Parameters window.
+struct MapStyle {
+  bool nodes = true;         // white circles where the walk turns back
+  bool faceNumbers = false;  // arrowheads and face labels
+  platform::Font faceFont;   // the face numbers' font
+};
 
 // Draws the map at catalogue index `index` as its closed lattice walk in the
-// cell left..right, top..bottom of the main window's paint box: black lines,
-// light blue where the walk passes a segment again, node circles, a red start
-// marker and, with Show face numbers, the face labels. With Number to view 1
-// the main window's caption names the map.
-void drawMap(int index, int left, int right, int top, int bottom);
+// cell left..right, top..bottom (nothing without a canvas): black lines,
+// light blue where the walk passes a segment again, node circles, a red
+// start marker and, with face numbers, the face labels. Its caption names
+// the map and its code.
+DrawingReport drawMap(platform::Canvas* canvas, const Catalogue& catalogue, int index,
+                      const MapStyle& style, int left, int right, int top, int bottom);

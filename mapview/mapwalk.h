@@ -5,7 +5,7 @@
 // upwards. Entry 0 is the origin; the first step from the origin reaches entry
 // `top`, and every further step goes from entry i to entry i-1.
 struct MapWalk {
-  static constexpr int capacity = 58;  // order 21 has 57 points
+  static constexpr int capacity = maxCodeBits + 1;  // the highest order's points, and one spare
 
   int order;
   int top;  // 3n-7: the highest bit of the code and the last entry

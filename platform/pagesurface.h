@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/color.h"
+#include "platform/paper.h"
 
 namespace platform {
 
@@ -65,8 +66,8 @@ class PageDocument : public PageSurface {
 enum class PageFormat { Pdf, Svg };
 
 struct PageSize {
-  double widthMm = 210;
-  double heightMm = 297;
+  double widthMm = paperSize(Paper::a4).widthMm;
+  double heightMm = paperSize(Paper::a4).heightMm;
 };
 
 // Makes an empty document of pages of one size; `title` goes into the file's

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "platform/displaylist.h"
+#include "platform/paper.h"
 
 namespace platform {
 
 enum class PictureFormat { png, svg, pdf };
-enum class Paper { a4, letter };
 
 // A drawing as it leaves the program, with the caption of the window it was
 // drawn in: a page shows it as its title, a file keeps it as its title.

@@ -1,14 +1,14 @@
 #include "shell/mainwindowevents.h"
 
 #include "platform/keys.h"
-#include "shell/picturecommands.h"
+#include "shell/findcommand.h"
+#include "shell/foldingcommand.h"
 #include "shell/help.h"
+#include "shell/navigationcommands.h"
+#include "shell/picturecommands.h"
 #include "shell/program.h"
-#include "viewer/findmap.h"
+#include "shell/viewcommand.h"
 #include "viewer/maphint.h"
-#include "templates/templatecommand.h"
-#include "viewer/navigation.h"
-#include "viewer/viewmaps.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ void FormKeyDown(int& key, platform::ShiftState) {
   }
 }
 
-void canvas1Paint() { viewMaps(ViewRequest::repaint); }
+void canvas1Paint() { repaintView(); }
 
 void canvas1MouseDown(platform::MouseButton, platform::ShiftState shift, int x, int y) {
   selectMapAt(shift, x, y);
@@ -37,7 +37,10 @@ void canvas1DblClick(platform::MouseButton button, platform::ShiftState, int x, 
   if (button == platform::MouseButton::Left) openMapAt(x, y);
 }
 
-std::string canvas1Hint(int x, int y, platform::Rect& area) { return mapHintAt(x, y, area); }
+std::string canvas1Hint(int x, int y, platform::Rect& area) {
+  const ProgramState& state = programState();
+  return state.drawn ? mapHintAt(state.catalogue, *state.drawn, x, y, area) : std::string();
+}
 
 void Parameters1Click() { menuCommand(menuParameters); }
 void Messages1Click() { menuCommand(menuMessages); }
@@ -45,8 +48,7 @@ void Findmap1Click() { findMap(); }
 void SavePicture1Click() { savePicture(); }
 void Print1Click() { printPicture(); }
 void Exit1Click() { menuCommand(menuExit); }
-// On the map shown alone, or else on the first map of the grid.
-void FoldingTemplate1Click() { foldingTemplateCommand(firstViewIndex); }
+void FoldingTemplate1Click() { foldingTemplateCommand(); }
 void Help1Click() { showHelp(); }
 void About1Click() { showAbout(); }
 

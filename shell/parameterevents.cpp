@@ -1,10 +1,9 @@
 #include "shell/parameterevents.h"
 
-#include "catalogue/catalogue.h"
-#include "catalogue/generation.h"
 #include "platform/keys.h"
+#include "shell/generatecommand.h"
 #include "shell/help.h"
-#include "viewer/viewmaps.h"
+#include "shell/viewcommand.h"
 
 namespace {
 
@@ -22,7 +21,7 @@ void clampField(platform::Edit& field, int low, int high) {
 
 void Button1Click() { viewMaps(); }
 
-void bgenerateClick() { generateMaps(); }
+void bgenerateClick() { generateCommand(); }
 
 // The chosen font is used from the next drawing on; nothing is redrawn here.
 void bfontClick() { fparameters->FontDialog1.execute(); }

@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
-#include "catalogue/catalogue.h"
+#include <memory>
+
 #include "catalogue/maplineformat.h"
 #include "forms/messagelog.h"
 #include "forms/quorvane1.h"
@@ -15,7 +16,16 @@ const char* const quorvaneVersion = "1.0";
 const char* const quorvaneCredit = "Enumerates and draws hexaflexagon maps of orders 3 to 21";
 int startupShown = 0;
 
+namespace {
+
+std::unique_ptr<ProgramState> state;
+
+}  // namespace
+
+ProgramState& programState() { return *state; }
+
 void createForms() {
+  state = std::make_unique<ProgramState>();
   fmain = new Tfmain;
   fmessages = new Tfmessages;
   fparameters = new Tfparameters;
@@ -34,6 +44,7 @@ void destroyForms() {
   fparameters = nullptr;
   fmessages = nullptr;
   fmain = nullptr;
+  state.reset();
 }
 
 void showStartupInfo() {
@@ -41,7 +52,7 @@ void showStartupInfo() {
   logLine("Quorvane");
   logLine("Version %s", quorvaneVersion);
   logLine("%s", quorvaneCredit);
-  const int bytes = static_cast<int>(sizeof mapTable);
+  const int bytes = static_cast<int>(mapTableBytes);
   logLine("Memory for the list: %d (%X)", bytes, static_cast<unsigned>(bytes));
   fmessages->show();
   fparameters->show();

@@ -1,12 +1,35 @@
 #pragma once
+#include <optional>
+#include <string>
+
+#include "catalogue/catalogue.h"
+#include "viewer/viewstate.h"
 
 // The version and the credit line shown in the start-up banner and the About box.
 extern const char* const quorvaneVersion;
 extern const char* const quorvaneCredit;
 
+// What the program keeps for its whole run besides its windows. The
+// commands read the windows' fields when they run and pass the core these
+// values.
+struct ProgramState {
+  // Filled by Generate; every other command reads it.
+  Catalogue catalogue;
+  // What the main window's paint box shows, once a view has been drawn:
+  // repaints, tips, clicks and the folding template read it.
+  std::optional<ViewState> drawn;
+  // The text Find map's dialog starts with: the one asked for last.
+  std::string lastFindText;
+  // The map the folding template dialog last named a file after.
+  int lastTemplateIndex = 0;
+};
+
+// The program's state, from createForms to destroyForms.
+ProgramState& programState();
+
 // Creates the three windows in the program's order (main, Messages,
-// Parameters), sets fmain, fmessages and fparameters and connects their
-// events to the commands. destroyForms undoes it.
+// Parameters), sets fmain, fmessages and fparameters, connects their events
+// to the commands and makes the program's state. destroyForms undoes it.
 void createForms();
 void destroyForms();
 

@@ -1,28 +1,45 @@
 #include "strips/drawstrip.h"
 
-#include "catalogue/catalogue.h"
-#include "forms/messagelog.h"
-#include "forms/quorvane3.h"
 #include "strips/normalisation.h"
 #include "strips/paintstrip.h"
 #include "strips/stripfaces.h"
 #include "strips/striplist.h"
 
-void drawStrip(int index, int left, int right, int top, int bottom) {
-  const int strokeWidth = fparameters->sthin.checked() ? 1 : 3;
-  // Only catalogue slots hold maps; the viewer never passes anything else.
-  if (index < 1 || index > lastSlot) return;
-  const int n = orderOfIndex(index);
+namespace {
 
+constexpr const char* facePairNotFound = "Face pair not found!";
+
+// The strip of the map at `index`, normalised when asked; false when its
+// code makes no strip.
+bool stripOf(const Catalogue& catalogue, int index, bool normalise, int& n, StripFaces& s) {
+  n = catalogue.orderOfIndex(index);
+  if (!buildStripFaces(catalogue.mapTable[index], n, s)) return false;
+  if (normalise) normaliseStrip(s, n);
+  return true;
+}
+
+}  // namespace
+
+DrawingReport drawStrip(platform::Canvas* canvas, const Catalogue& catalogue, int index,
+                        const StripStyle& style, int left, int right, int top, int bottom) {
+  DrawingReport report;
+  // Only catalogue slots hold maps; the viewer never passes anything else.
+  if (index < 1 || index > lastSlot) return report;
+  int n = 0;
   StripFaces s;
-  if (!buildStripFaces(mapTable[index], n, s)) {
-    logLine("Face pair not found!");
-    return;
+  if (!stripOf(catalogue, index, style.normalise, n, s)) {
+    report.lines.push_back(facePairNotFound);
+    return report;
   }
-  if (fparameters->snorm.checked()) normaliseStrip(s, n);
-  if (fparameters->sview.itemIndex() == showStripLists) {
-    listStrip(index, n, s);
-    return;
-  }
-  paintStrip(index, n, s, strokeWidth, left, right, top, bottom);
+  report.caption = stripCaption(catalogue, index, n, s);
+  if (canvas != nullptr) paintStrip(*canvas, n, s, style, left, right, top, bottom);
+  return report;
+}
+
+std::vector<std::string> listStrip(const Catalogue& catalogue, int index, bool normalise) {
+  if (index < 1 || index > lastSlot) return {};
+  int n = 0;
+  StripFaces s;
+  if (!stripOf(catalogue, index, normalise, n, s)) return {facePairNotFound};
+  return stripListLines(catalogue, index, n, s);
 }

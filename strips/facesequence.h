@@ -1,11 +1,15 @@
 #pragma once
 #include <cstdint>
 
+#include "catalogue/mapcode.h"
+
 // The face sequence of a map's walk: one mark and one face number per walk
 // position. Maps (face labels) and strips grow it by the same rule while they
 // read a code from its highest bit down.
 struct FaceSequence {
-  static constexpr int capacity = 60;
+  // The longest walk and the three entries of one attachment more, so that a
+  // code that is no walk is stopped by canAttach before it writes past the end.
+  static constexpr int capacity = maxCodeBits + 3;
 
   std::uint8_t tt[capacity];     // 1: a crossing into or out of an attached face
   std::uint8_t faces[capacity];  // the face reached at each position

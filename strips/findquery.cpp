@@ -46,6 +46,10 @@ std::vector<std::string> tokens(const std::string& text) {
   return result;
 }
 
+std::string tooManyBits() {
+  return "the code has more bits than a code of order " + std::to_string(maxOrder);
+}
+
 FindQuery failed(FindQuery query, std::string problem) {
   query.form = Form::none;
   query.problem = std::move(problem);
@@ -56,7 +60,7 @@ FindQuery octalCode(FindQuery query, const std::string& digits) {
   MapCode value = 0;
   for (const char c : digits) {
     if (value > std::numeric_limits<MapCode>::max() >> 3) {
-      return failed(query, "the code has more bits than a code of order 21");
+      return failed(query, tooManyBits());
     }
     value = value << 3 | static_cast<MapCode>(c - '0');
   }
@@ -66,7 +70,7 @@ FindQuery octalCode(FindQuery query, const std::string& digits) {
 }
 
 FindQuery bitsCode(FindQuery query, const std::string& digits) {
-  if (digits.size() > 57) return failed(query, "the code has more bits than a code of order 21");
+  if (digits.size() > maxCodeBits) return failed(query, tooManyBits());
   MapCode value = 0;
   for (const char c : digits) value = value << 1 | (c == '1' ? 1 : 0);
   query.form = Form::code;
@@ -117,7 +121,7 @@ bool codeWalk(const std::string& digits) {
 }
 
 bool stripShaped(const std::string& digits) {
-  return (digits.size() >= 3 && digits.size() <= 21) || isWholeStrip(digits);
+  return (digits.size() >= firstOrder && digits.size() <= maxOrder) || isWholeStrip(digits);
 }
 
 // Zeros and ones with no letter to say how to read them.
@@ -132,7 +136,9 @@ FindQuery zerosAndOnes(FindQuery query, const std::string& digits) {
   if (digits.size() <= 2) return octalCode(query, digits);
   return failed(query, std::to_string(digits.size()) +
                            " digits are neither a code's bits (3n-6 of them with n zeros) nor a "
-                           "strip's (3 to 21, or three times as many for a whole strip)");
+                           "strip's (" +
+                           std::to_string(firstOrder) + " to " + std::to_string(maxOrder) +
+                           ", or three times as many for a whole strip)");
 }
 
 FindQuery numbered(FindQuery query, const std::string& text) {

@@ -4,10 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "catalogue/catalogue.h"
 #include "catalogue/mapidentity.h"
-#include "forms/quorvane1.h"
-#include "forms/quorvane3.h"
 #include "platform/pixel.h"
 #include "strips/stripgeometry.h"
 
@@ -15,12 +12,6 @@ namespace {
 
 using platform::Canvas;
 using platform::Color;
-
-void setStripCaption(int index, int n, const StripFaces& s) {
-  std::string caption = mapIdentity(index) + ": ";
-  for (int k = 0; k < n; ++k) caption += s.strip[k] == 1 ? '1' : '0';
-  fmain->setCaption(std::move(caption));
-}
 
 // The line through the triangle centres. Each centre is nudged one pixel
 // further right and up than the one before, starting again with each third,
@@ -51,20 +42,11 @@ void drawEdges(Canvas& canvas, const StripLayout& layout, const StripPlacement& 
                const std::uint8_t* strip) {
   const int count = layout.count;
   for (int k = 0; k < count; ++k) {
-    double dx = halfRoot3;
-    double dy = 0.5;
-    if (k >= 1) {
-      dx = layout.x[k] - layout.x[k - 1];
-      dy = layout.y[k] - layout.y[k - 1];
-    }
-    const double cx = layout.x[k];
-    const double cy = layout.y[k];
     // p1 and p2 close the edge shared with the triangle before, p3 faces it.
-    const PixelPoint p1 =
-        pixelOf(place, cx - (dx / 2 + dy * halfRoot3), cy - (-dx * halfRoot3 + dy / 2));
-    const PixelPoint p3 = pixelOf(place, cx + dx, cy + dy);
-    const PixelPoint p2 =
-        pixelOf(place, cx - (dx / 2 - dy * halfRoot3), cy - (dx * halfRoot3 + dy / 2));
+    const std::array<StripCorner, 3> corners = triangleCorners(layout, k);
+    const PixelPoint p1 = pixelOf(place, corners[0].x, corners[0].y);
+    const PixelPoint p3 = pixelOf(place, corners[1].x, corners[1].y);
+    const PixelPoint p2 = pixelOf(place, corners[2].x, corners[2].y);
     const bool last = k == count - 1;
     const bool turnsClockwise = strip[k] == 1;
 
@@ -104,17 +86,18 @@ std::string faceListText(const std::uint8_t* faces, const std::uint8_t* numbers,
 // large in the face-number font, centred on the place, and the other side
 // small and blue beneath it when asked.
 void drawFaceNumbers(Canvas& canvas, const StripLayout& layout, const StripPlacement& place,
-                     const StripFaces& s, bool back) {
+                     const StripFaces& s, const StripStyle& style) {
   canvas.brush.color = platform::clWhite;
   NumberLists lists;
   findNumberLists(layout, lists);
 
-  platform::Font& faceFont = fparameters->FontDialog1.font;
+  platform::Font faceFont = style.faceFont;
   // White numbers on the white ground would not show.
   if (faceFont.color == platform::clWhite) faceFont.color = platform::clBlack;
   canvas.font = faceFont;
 
-  const bool backNumbers = fparameters->sbacknumbers.checked();
+  const bool back = style.back;
+  const bool backNumbers = style.backNumbers;
   for (int k = 0; k < layout.count; ++k) {
     if (lists.length[k] == 0) continue;
     const std::string upper = faceListText(s.upperFaces, lists.numbers[k], lists.length[k]);
@@ -136,23 +119,24 @@ void drawFaceNumbers(Canvas& canvas, const StripLayout& layout, const StripPlace
 
 }  // namespace
 
-void paintStrip(int index, int n, StripFaces& s, int strokeWidth, int left, int right, int top,
-                int bottom) {
-  if (fieldValue(fparameters->tnumber) == 1) setStripCaption(index, n, s);
+std::string stripCaption(const Catalogue& catalogue, int index, int n, const StripFaces& s) {
+  std::string caption = mapIdentity(catalogue, index) + ": ";
+  for (int k = 0; k < n; ++k) caption += s.strip[k] == 1 ? '1' : '0';
+  return caption;
+}
 
-  const int count = fparameters->scomplete.itemIndex() == stripsComplete ? completeStrip(s, n) : n;
+void paintStrip(Canvas& canvas, int n, StripFaces& s, const StripStyle& style, int left, int right,
+                int top, int bottom) {
+  const int count = style.complete ? completeStrip(s, n) : n;
   StripLayout layout;
   layOutStrip(s.strip, count, layout);
-  const bool back = fparameters->sback.checked();
-  const StripPlacement place = placeStrip(layout, back, left, right, top, bottom);
+  const StripPlacement place = placeStrip(layout, style.back, left, right, top, bottom);
 
-  Canvas* canvas = fmain->canvas1.canvas();
-  if (canvas == nullptr) return;
-  canvas->pen.width = strokeWidth;
-  if (fparameters->scenter.checked()) drawCentreLines(*canvas, layout, place, n);
-  if (fparameters->sshowlines.checked()) {
-    drawEdges(*canvas, layout, place, s.strip);
-    drawStartMarker(*canvas, place);
+  canvas.pen.width = style.thin ? 1 : 3;
+  if (style.centreLines) drawCentreLines(canvas, layout, place, n);
+  if (style.lines) {
+    drawEdges(canvas, layout, place, s.strip);
+    drawStartMarker(canvas, place);
   }
-  if (fparameters->sfaces.checked()) drawFaceNumbers(*canvas, layout, place, s, back);
+  if (style.faceNumbers) drawFaceNumbers(canvas, layout, place, s, style);
 }

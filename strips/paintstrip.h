@@ -1,10 +1,18 @@
 #pragma once
+#include <string>
+
+#include "catalogue/catalogue.h"
+#include "platform/canvas.h"
+#include "strips/drawstrip.h"
 #include "strips/stripfaces.h"
 
-// Draws the one-third strip of n triangles of the map at catalogue index
-// `index` into the cell left..right, top..bottom of the main window's paint
-// box with pens of `strokeWidth`, as the Parameters window asks: caption,
-// complete strip, back side, centre lines, edges and face numbers. Extends
-// the arrays of `s` to the complete strip when that is shown.
-void paintStrip(int index, int n, StripFaces& s, int strokeWidth, int left, int right, int top,
-                int bottom);
+// The caption of the order-n map at catalogue index `index` shown alone as
+// its strip: its identity and the one-third strip's digits.
+std::string stripCaption(const Catalogue& catalogue, int index, int n, const StripFaces& s);
+
+// Draws the one-third strip of n triangles into the cell left..right,
+// top..bottom as the style asks: complete strip, back side, centre lines,
+// edges and face numbers. Extends the arrays of `s` to the complete strip
+// when that is shown.
+void paintStrip(platform::Canvas& canvas, int n, StripFaces& s, const StripStyle& style, int left,
+                int right, int top, int bottom);

@@ -14,8 +14,7 @@
 namespace {
 
 constexpr std::uint8_t marked = 0x80;  // a walk entry's crossing mark, beside its face
-constexpr int maxFaces = 21;
-constexpr int keyRoom = 24;  // whole vectors of eight keys
+constexpr int keyRoom = 24;            // whole vectors of eight keys
 // Room for moving a whole vector's worth past the last triangle: a move of a
 // fixed length is a few plain loads and stores, not a library call.
 constexpr int tailRoom = 2 * keyRoom;
@@ -118,7 +117,8 @@ struct StripDigitsReader::Strip {
 // changes only when a face is attached, so the reader keeps one strip per
 // number of faces.
 struct StripDigitsReader::State {
-  std::uint8_t ahead[64];
+  // The walk's entries not yet read: fewer than its 3n-6.
+  std::uint8_t ahead[maxCodeBits];
   std::uint8_t entry;
   std::uint8_t previous;  // the face of the position before
   std::uint8_t depth;
@@ -163,8 +163,8 @@ struct StripDigitsReader::State {
 
 StripDigitsReader::StripDigitsReader(int n)
     : n_(n),
-      before_(n >= 3 && n <= maxFaces ? 3 * n - 5 : 1),
-      strips_(std::make_unique<Strip[]>(maxFaces - 2)) {
+      before_(n >= firstOrder && n <= maxOrder ? codeBits(n) + 1 : 1),
+      strips_(std::make_unique<Strip[]>(maxOrder - 2)) {
   before_[0].start();
   strips_[0].start();
 }
@@ -172,8 +172,8 @@ StripDigitsReader::StripDigitsReader(int n)
 StripDigitsReader::~StripDigitsReader() = default;
 
 bool StripDigitsReader::read(MapCode code, MapCode& digits) {
-  if (n_ < 3 || n_ > maxFaces) return false;
-  const int bits = 3 * n_ - 6;
+  if (n_ < firstOrder || n_ > maxOrder) return false;
+  const int bits = codeBits(n_);
   // Positions read the code from its highest bit: those it shares with the
   // code before need no reading again.
   const MapCode differing = (code ^ previous_) << (64 - bits);

@@ -4,12 +4,15 @@
 #include "catalogue/mapcode.h"
 #include "strips/facesequence.h"
 
+// The complete strip has three thirds of at most maxOrder triangles.
+constexpr int maxStripTriangles = 3 * maxOrder;
+
 // The face numbering of a map's folding strip. The walk (tt and faces) grows
-// as the code is read; the strip holds one triangle per face. Room for 64
-// triangles, because the drawing lays the complete strip (three copies of the
-// one-third strip, at most 63 triangles) out in the same arrays.
+// as the code is read; the strip holds one triangle per face. The drawing
+// lays the complete strip out in the same arrays, and face numbers, counted
+// from 1, index arrays of the same size: room for one more than that.
 struct StripFaces {
-  static constexpr int capacity = 64;
+  static constexpr int capacity = maxStripTriangles + 1;
 
   FaceSequence walk;                  // tt, faces and faceCount
   std::uint8_t strip[capacity];       // per triangle: 1 turns one way, 0 the other

@@ -23,6 +23,22 @@ int completeStrip(StripFaces& s, int n) {
   return 3 * n;
 }
 
+StripCorner entryStep(const StripLayout& layout, int k) {
+  if (k == 0) return {halfRoot3, 0.5};
+  return {layout.x[k] - layout.x[k - 1], layout.y[k] - layout.y[k - 1]};
+}
+
+std::array<StripCorner, 3> triangleCorners(const StripLayout& layout, int k) {
+  const auto [dx, dy] = entryStep(layout, k);
+  const double cx = layout.x[k];
+  const double cy = layout.y[k];
+  // The step turned by 60 degrees either way points from the centre away
+  // from the two corners of the entry edge.
+  return {{{cx - (dx / 2 + dy * halfRoot3), cy - (-dx * halfRoot3 + dy / 2)},
+           {cx + dx, cy + dy},
+           {cx - (dx / 2 - dy * halfRoot3), cy - (dx * halfRoot3 + dy / 2)}}};
+}
+
 void layOutStrip(const std::uint8_t* strip, int count, StripLayout& layout) {
   layout.count = count;
   double x = 0.0;

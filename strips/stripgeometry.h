@@ -1,10 +1,8 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "strips/stripfaces.h"
-
-// The complete strip has three thirds of at most 21 triangles.
-constexpr int maxStripTriangles = 63;
 
 // Appends the second and third thirds to the one-third strip of n triangles
 // and returns the new count, 3n. On an odd strip the middle third is the
@@ -25,6 +23,21 @@ struct StripLayout {
 // the strip value is 1 and counter-clockwise where it is 0. Triangle 0 sits
 // at the origin with its vertex downward.
 void layOutStrip(const std::uint8_t* strip, int count, StripLayout& layout);
+
+// A point of the strip's plane, in the layout's units.
+struct StripCorner {
+  double x;
+  double y;
+};
+
+// The step from the centre of the triangle before triangle k to its own
+// centre; for triangle 0, from where such a triangle would lie.
+StripCorner entryStep(const StripLayout& layout, int k);
+
+// Triangle k's corners as the strip enters it: [0] and [2] are the left and
+// the right end of the edge it shares with the triangle before it, [1] the
+// corner facing that edge.
+std::array<StripCorner, 3> triangleCorners(const StripLayout& layout, int k);
 
 // Maps strip coordinates to pixels: x * sx + ox, y * sy + oy.
 struct StripPlacement {

@@ -2,9 +2,7 @@
 
 #include <cstdio>
 
-#include "catalogue/catalogue.h"
 #include "catalogue/mapidentity.h"
-#include "forms/messagelog.h"
 
 void stripItemsText(const std::uint8_t* items, int count, char* text, int size) {
   if (size <= 0) return;
@@ -20,18 +18,15 @@ void stripItemsText(const std::uint8_t* items, int count, char* text, int size) 
   }
 }
 
-void listStrip(int index, int n, const StripFaces& s) {
-  const int walkLength = 3 * n - 6;
+std::vector<std::string> stripListLines(const Catalogue& catalogue, int index, int n,
+                                        const StripFaces& s) {
+  const int walkLength = codeBits(n);
   char text[256];
-  logLine("%s: %llo", mapIdentity(index).c_str(), static_cast<unsigned long long>(mapTable[index]));
-  stripItemsText(s.walk.tt, walkLength, text, sizeof text);
-  logLine("TT:\t%s", text);
-  stripItemsText(s.walk.faces, walkLength, text, sizeof text);
-  logLine("Faces:\t%s", text);
-  stripItemsText(s.strip, n, text, sizeof text);
-  logLine("Strip:\t\t%s", text);
-  stripItemsText(s.upperFaces, n, text, sizeof text);
-  logLine("Upper faces:\t%s", text);
-  stripItemsText(s.lowerFaces, n, text, sizeof text);
-  logLine("Lower faces:\t%s", text);
+  const auto line = [&](const char* label, const std::uint8_t* items, int count) {
+    stripItemsText(items, count, text, sizeof text);
+    return std::string(label) + text;
+  };
+  return {mapIdentityAndCode(catalogue, index),       line("TT:\t", s.walk.tt, walkLength),
+          line("Faces:\t", s.walk.faces, walkLength), line("Strip:\t\t", s.strip, n),
+          line("Upper faces:\t", s.upperFaces, n),    line("Lower faces:\t", s.lowerFaces, n)};
 }

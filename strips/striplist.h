@@ -1,12 +1,16 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "catalogue/catalogue.h"
 #include "strips/stripfaces.h"
 
-// Writes the strip of the order-n map at catalogue index `index` to the
-// Messages window: a header with its identity and code, then the lines TT,
+// The strip of the order-n map at catalogue index `index` as the Messages
+// window lists it: a header with its identity and code, then the lines TT,
 // Faces, Strip, Upper faces and Lower faces.
-void listStrip(int index, int n, const StripFaces& s);
+std::vector<std::string> stripListLines(const Catalogue& catalogue, int index, int n,
+                                        const StripFaces& s);
 
 // The items as one text, each two characters wide with no separator, so that
 // columns line up for values below 10 and 10 to 21 run together. `text` has

@@ -71,13 +71,15 @@ bool hasStripFaces(const StripText& strip, MapCode code) {
   return found;
 }
 
-StripSearch searchStrip(const StripText& strip, const std::function<void(double)>& progress) {
+StripSearch searchStrip(const Catalogue& catalogue, const StripText& strip,
+                        const std::function<void(double)>& progress) {
   StripSearch search;
   const int n = strip.n;
-  if (n < firstOrder || n > maxOrder || orderCount(n) <= 0) return search;
+  if (n < firstOrder || n > maxOrder || catalogue.orderCount(n) <= 0) return search;
   const StripReadingSet readings(n, strip.digits);
-  const int first = orderLast[n - 1] + 1;
-  const int count = orderCount(n);
+  const MapCode* mapTable = catalogue.mapTable.get();
+  const int first = catalogue.orderLast[n - 1] + 1;
+  const int count = catalogue.orderCount(n);
 
   // The order in one part per core, each read in catalogue order, where
   // neighbouring codes share the most; this thread takes the first part and

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "catalogue/mapcode.h"
+#include "catalogue/catalogue.h"
 #include "strips/striptext.h"
 
 // Every reading of n strip digits (4n of them: each start, both directions,
@@ -34,4 +34,5 @@ struct StripSearch {
 
 // Every stored map of order strip.n whose strip has the digits and, when
 // given, the faces. `progress` hears now and then how far it is, 0 to 1.
-StripSearch searchStrip(const StripText& strip, const std::function<void(double)>& progress);
+StripSearch searchStrip(const Catalogue& catalogue, const StripText& strip,
+                        const std::function<void(double)>& progress);

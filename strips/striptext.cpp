@@ -5,10 +5,8 @@
 
 namespace {
 
-constexpr int fewestTriangles = 3;
-constexpr int mostTriangles = 21;
-
-bool oneThirdLength(int length) { return length >= fewestTriangles && length <= mostTriangles; }
+// A one-third strip has a triangle for each face.
+bool oneThirdLength(int length) { return length >= firstOrder && length <= maxOrder; }
 
 MapCode digitsValue(const std::string& digits, int count) {
   MapCode value = 0;
@@ -67,7 +65,8 @@ std::vector<StripText> stripTextsOf(const std::string& digits, const std::vector
   if (oneThirdLength(typed)) orders.push_back(typed);
   if (isWholeStrip(digits)) orders.push_back(typed / 3);
   if (orders.empty()) {
-    problem = "a strip has 3 to 21 digits, or three times as many for a whole strip";
+    problem = "a strip has " + std::to_string(firstOrder) + " to " + std::to_string(maxOrder) +
+              " digits, or three times as many for a whole strip";
     return {};
   }
 

@@ -11,22 +11,13 @@ BandLayout layOutBand(const TemplateBand& band) {
   BandLayout layout;
   layout.count = band.count;
   for (int k = 0; k < band.count; ++k) {
-    // The step into the triangle, from the centre of the one before it.
-    double dx = halfRoot3;
-    double dy = 0.5;
-    if (k >= 1) {
-      dx = strip.x[k] - strip.x[k - 1];
-      dy = strip.y[k] - strip.y[k - 1];
-    }
     const double cx = strip.x[k];
     const double cy = strip.y[k];
     layout.centre[k] = {cx, cy};
-    // The step turned by 60 degrees either way points from the centre away
-    // from the two corners of the entry edge.
-    layout.corner[k][0] = {cx - (dx / 2 + dy * halfRoot3), cy - (-dx * halfRoot3 + dy / 2)};
-    layout.corner[k][1] = {cx + dx, cy + dy};
-    layout.corner[k][2] = {cx - (dx / 2 - dy * halfRoot3), cy - (dx * halfRoot3 + dy / 2)};
-    layout.before[k] = {cx - dx, cy - dy};
+    const std::array<StripCorner, 3> corners = triangleCorners(strip, k);
+    for (int c = 0; c < 3; ++c) layout.corner[k][c] = {corners[c].x, corners[c].y};
+    const StripCorner step = entryStep(strip, k);
+    layout.before[k] = {cx - step.x, cy - step.y};
   }
   return layout;
 }

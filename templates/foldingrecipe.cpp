@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "templates/templatepieces.h"
+
 namespace {
 
 std::string format(const char* pattern, auto... values) {
@@ -79,7 +81,7 @@ std::string foldingStep(const FoldingPlan& plan, int n) {
       faces.c_str(), order.c_str(), 3 * n);
 }
 
-std::string hexagonStep(const FoldingTemplate& t, int n) {
+std::string hexagonStep(const RecipeSubject& t, int n) {
   const Hexagon& h = t.plan.hexagon;
   const std::string piles = n == 3 ? "The 9 triangles show" : "The 9 piles left show";
   return format(
@@ -87,24 +89,25 @@ std::string hexagonStep(const FoldingTemplate& t, int n) {
       "the ends of the band then lie on each other. Close the band: glue the grey side of tab A "
       "onto face %d of the other triangle marked A. The hexagon shows %d on one side and %d on "
       "the other; flex it to find all %d faces.",
-      piles.c_str(), h.hidden, t.tabCovers(0), h.top, h.bottom, n);
+      piles.c_str(), h.hidden, t.closingFace, h.top, h.bottom, n);
 }
 
 }  // namespace
 
-std::vector<RecipeLine> foldingRecipe(const FoldingTemplate& t, int pieceCount) {
+std::vector<RecipeLine> foldingRecipe(const RecipeSubject& t, int pieceCount) {
   const int n = t.map.order;
-  const double width = t.paper().widthMm - 2 * pageMarginMm;
+  const double width = t.options.paperSize().widthMm - 2 * pageMarginMm;
   std::vector<RecipeLine> lines;
   lines.push_back({RecipeLine::Title,
                    format("Hexaflexagon %s: %" PRIo64, t.map.identity.c_str(), t.map.code),
                    {},
                    0});
-  addWrapped(lines, "",
-             format("Strip %s%s; %d triangles in %d piece%s; side %g mm on %s paper.",
-                    t.stripDigits.c_str(), t.map.normalise ? " (normalised)" : "", 3 * n,
-                    pieceCount, pieceCount == 1 ? "" : "s", t.options.sideMm, t.paper().name),
-             width);
+  addWrapped(
+      lines, "",
+      format("Strip %s%s; %d triangles in %d piece%s; side %g mm on %s paper.",
+             t.stripDigits.c_str(), t.map.normalise ? " (normalised)" : "", 3 * n, pieceCount,
+             pieceCount == 1 ? "" : "s", t.options.sideMm, t.options.paperSize().name),
+      width);
   lines.push_back({RecipeLine::ScaleBar,
                    format("Print at actual size (100%%): this bar must measure %g mm.", scaleBarMm),
                    {},

@@ -6,7 +6,6 @@
 
 #include "strips/normalisation.h"
 #include "strips/stripfaces.h"
-#include "templates/foldingrecipe.h"
 #include "templates/pagepacking.h"
 
 namespace {
@@ -110,7 +109,8 @@ FoldingTemplate makeFoldingTemplate(const TemplateMap& map, const TemplateOption
   const PieceLimits limits{t.mmPerUnit, t.tabDepth, t.paper().widthMm - 2 * pageMarginMm,
                            t.paper().heightMm - 2 * pageMarginMm};
   const std::vector<TemplatePiece> pieces = cutIntoPieces(t.layout, limits);
-  t.recipe = foldingRecipe(t, static_cast<int>(pieces.size()));
+  t.recipe = foldingRecipe({t.map, t.options, t.stripDigits, t.plan, t.tabCovers(0)},
+                           static_cast<int>(pieces.size()));
   t.recipeHeightMm = recipeHeight(t.recipe);
   placePieces(t, pieces);
   return t;

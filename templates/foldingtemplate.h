@@ -4,37 +4,12 @@
 
 #include "catalogue/mapcode.h"
 #include "platform/pagesurface.h"
+#include "platform/paper.h"
 #include "templates/bandlayout.h"
 #include "templates/foldingplan.h"
+#include "templates/foldingrecipe.h"
+#include "templates/templateoptions.h"
 #include "templates/templatepieces.h"
-
-// The papers a template can be printed on, by their index in the dialog.
-struct Paper {
-  const char* name;
-  double widthMm;
-  double heightMm;
-};
-constexpr Paper papers[] = {{"A4", 210, 297}, {"Letter", 215.9, 279.4}};
-constexpr int paperCount = 2;
-
-// Nothing is printed within this distance of the paper's edges.
-constexpr double pageMarginMm = 10;
-// The room between pieces on a page, for the scissors.
-constexpr double pieceGapMm = 4;
-
-// Which map a template is made of: its identity as the captions write it,
-// its code and order, and whether its strip is normalised.
-struct TemplateMap {
-  std::string identity;
-  MapCode code = 0;
-  int order = 0;
-  bool normalise = false;
-};
-
-struct TemplateOptions {
-  double sideMm = 40;
-  int paper = 0;
-};
 
 // A piece where it lies: on which sheet, turned by which piece angle, and
 // where the corner of its box lies on the page.
@@ -46,14 +21,6 @@ struct PlacedPiece {
   double left = 0;  // the box's top-left corner on the page, in millimetres
   double top = 0;
   Extent box{};  // the box round it at its angle, in strip units
-};
-
-// One line of the folding recipe as printed.
-struct RecipeLine {
-  enum Kind { Title, Text, ScaleBar } kind;
-  std::string text;
-  std::string label;    // a step's number, before its first line
-  double indentMm = 0;  // where the text starts
 };
 
 // A folding template: the strip cut into pieces and laid out on sheets
@@ -71,7 +38,7 @@ struct FoldingTemplate {
   double recipeHeightMm = 0;
   int sheets = 0;
 
-  const Paper& paper() const { return papers[options.paper]; }
+  const platform::PaperSize& paper() const { return options.paperSize(); }
   // Where a point of a piece lies on the front of its sheet.
   platform::PagePoint onFront(const PlacedPiece& placed, StripPoint p) const;
   // The same place seen on the back, which mirrors the front left to right:

@@ -8,28 +8,21 @@
 #include <optional>
 #include <stdexcept>
 
-#include "catalogue/catalogue.h"
 #include "catalogue/mapidentity.h"
-#include "forms/messagelog.h"
-#include "forms/quorvane1.h"
-#include "forms/quorvane3.h"
 #include "platform/outputfile.h"
 #include "platform/pagesurface.h"
+#include "platform/textformat.h"
 #include "strips/stripfaces.h"
 #include "templates/foldingtemplate.h"
 #include "templates/templatepages.h"
 
+const char* const noMapInView = "No map in view yet: press Generate, then View.";
+
 namespace {
 
-// The map the dialog last named a file after.
-int lastNamedIndex = 0;
-
-bool mapInView(int index) { return catalogueReady != 0 && index >= 1 && index <= lastSlot; }
-
 // The side as typed, blanks around it allowed, with a decimal point whatever
-// the user's locale; nothing when it is not a number within the dialog's
-// range.
-std::optional<double> sideOf(const std::string& text, const platform::TemplateDialog& dialog) {
+// the user's locale; nothing when it is not a number within the range.
+std::optional<double> sideOf(const std::string& text) {
   const std::size_t first = text.find_first_not_of(" \t");
   const std::size_t last = text.find_last_not_of(" \t");
   if (first == std::string::npos) return std::nullopt;
@@ -37,7 +30,7 @@ std::optional<double> sideOf(const std::string& text, const platform::TemplateDi
   const char* end = text.data() + last + 1;
   const auto [stop, error] = std::from_chars(text.data() + first, end, value);
   if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
-  if (value < dialog.minSideMm || value > dialog.maxSideMm) return std::nullopt;
+  if (value < minTemplateSideMm || value > maxTemplateSideMm) return std::nullopt;
   return value;
 }
 
@@ -51,101 +44,84 @@ std::optional<platform::PageFormat> formatOf(const std::string& file) {
   return std::nullopt;
 }
 
-void cannotWrite(const std::string& file, const std::string& reason) {
-  logLine("Cannot write the template file \"%s\": %s", file.c_str(), reason.c_str());
+std::string cannotWrite(const std::string& file, const std::string& reason) {
+  return platform::formatText("Cannot write the template file \"%s\": %s", file.c_str(),
+                              reason.c_str());
 }
 
 // Writes the whole file through a temporary one, so that a failure leaves
-// what was there before.
-bool writeFile(const std::string& file, const std::string& bytes) {
+// what was there before. The errno of a failure, or 0.
+int writeFile(const std::string& file, const std::string& bytes) {
   platform::OutputFile out(file);
   int error = out.error();
   if (error == 0) error = platform::writeAll(out.fd(), bytes.data(), bytes.size());
   if (error == 0) error = out.commit();
-  if (error == 0) return true;
-  out.abandon();
-  cannotWrite(file, std::strerror(error));
-  return false;
+  if (error != 0) out.abandon();
+  return error;
 }
 
 std::string documentOf(const FoldingTemplate& t, platform::PageFormat format) {
   const platform::PageDocumentMaker& maker = platform::pageDocumentMaker();
   if (!maker) throw std::runtime_error("no page output in this program");
-  const Paper& paper = t.paper();
+  const platform::PaperSize& paper = t.paper();
   auto document = maker(format, {paper.widthMm, paper.heightMm},
                         "Folding template of hexaflexagon " + t.map.identity);
   drawTemplate(t, *document);
   return document->finish();
 }
 
-// A file named after the map, in the folder and of the kind used last.
-std::string suggestedFile(const std::string& last, int index) {
+}  // namespace
+
+bool templateMapInView(const Catalogue& catalogue, int index) {
+  return catalogue.ready && index >= 1 && index <= lastSlot;
+}
+
+std::string suggestedTemplateFile(const Catalogue& catalogue, const std::string& last, int index) {
   const std::size_t slash = last.rfind('/');
   const std::string folder = slash == std::string::npos ? "" : last.substr(0, slash + 1);
   const char* suffix = formatOf(last) == platform::PageFormat::Svg ? "svg" : "pdf";
   char name[64];
-  std::snprintf(name, sizeof name, "hexaflexagon-n%d-%d.%s", orderOfIndex(index),
-                numberInOrder(index), suffix);
+  std::snprintf(name, sizeof name, "hexaflexagon-n%d-%d.%s", catalogue.orderOfIndex(index),
+                catalogue.numberInOrder(index), suffix);
   return folder + name;
 }
 
-}  // namespace
-
-void foldingTemplateCommand(int index) {
-  if (!mapInView(index)) {
-    logLine("No map in view yet: press Generate, then View.");
-    return;
-  }
-  platform::TemplateDialog& dialog = fmain->TemplateDialog1;
-  // Another map gets a name of its own; the same map keeps the name chosen.
-  if (index != lastNamedIndex || dialog.choice.file.empty()) {
-    dialog.choice.file = suggestedFile(dialog.choice.file, index);
-    lastNamedIndex = index;
-  }
-  if (!dialog.execute()) return;
-  writeFoldingTemplate(index, fmain->TemplateDialog1.choice);
-}
-
-void writeFoldingTemplate(int index, const platform::TemplateChoice& choice) {
-  if (!mapInView(index)) {
-    logLine("No map in view yet: press Generate, then View.");
-    return;
-  }
-  const platform::TemplateDialog& dialog = fmain->TemplateDialog1;
-  const std::optional<double> side = sideOf(choice.sideMm, dialog);
+std::string writeFoldingTemplate(const Catalogue& catalogue, int index, bool normalise,
+                                 const platform::TemplateChoice& choice) {
+  if (!templateMapInView(catalogue, index)) return noMapInView;
+  const std::optional<double> side = sideOf(choice.sideMm);
   if (!side) {
-    logLine("The triangle's side must be a number of millimetres from %g to %g, not \"%s\".",
-            dialog.minSideMm, dialog.maxSideMm, choice.sideMm.c_str());
-    return;
+    return platform::formatText(
+        "The triangle's side must be a number of millimetres from %g to %g, not \"%s\".",
+        minTemplateSideMm, maxTemplateSideMm, choice.sideMm.c_str());
   }
-  if (choice.paper < 0 || choice.paper >= paperCount) {
-    logLine("There is no paper number %d for the template.", choice.paper);
-    return;
+  if (choice.paper < 0 || choice.paper >= platform::paperCount) {
+    return platform::formatText("There is no paper number %d for the template.", choice.paper);
   }
   const std::optional<platform::PageFormat> format = formatOf(choice.file);
   if (!format) {
-    logLine("The template file \"%s\" must end in .pdf or .svg.", choice.file.c_str());
-    return;
+    return platform::formatText("The template file \"%s\" must end in .pdf or .svg.",
+                                choice.file.c_str());
   }
 
-  const int n = orderOfIndex(index);
+  const int n = catalogue.orderOfIndex(index);
+  const MapCode code = catalogue.mapTable[index];
   // A slot past the orders generated last may hold a code of another order.
   StripFaces strip;
-  if (!buildStripFaces(mapTable[index], n, strip)) {
-    logLine("Face pair not found!");
-    return;
-  }
-  const TemplateMap map{mapIdentity(index), mapTable[index], n, fparameters->snorm.checked()};
+  if (!buildStripFaces(code, n, strip)) return "Face pair not found!";
+  const TemplateMap map{mapIdentity(catalogue, index), code, n, normalise};
   const FoldingTemplate t = makeFoldingTemplate(map, {*side, choice.paper});
   std::string bytes;
   try {
     bytes = documentOf(t, *format);
   } catch (const std::exception& e) {
-    cannotWrite(choice.file, e.what());
-    return;
+    return cannotWrite(choice.file, e.what());
   }
-  if (!writeFile(choice.file, bytes)) return;
+  if (const int error = writeFile(choice.file, bytes); error != 0) {
+    return cannotWrite(choice.file, std::strerror(error));
+  }
   const int pieces = static_cast<int>(t.pieces.size());
-  logLine("Folding template of %s written to %s: %d piece%s on %d sheet%s.", map.identity.c_str(),
-          choice.file.c_str(), pieces, pieces == 1 ? "" : "s", t.sheets, t.sheets == 1 ? "" : "s");
+  return platform::formatText("Folding template of %s written to %s: %d piece%s on %d sheet%s.",
+                              map.identity.c_str(), choice.file.c_str(), pieces,
+                              pieces == 1 ? "" : "s", t.sheets, t.sheets == 1 ? "" : "s");
 }

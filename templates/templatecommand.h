@@ -1,14 +1,31 @@
 #pragma once
 #include <string>
 
+#include "catalogue/catalogue.h"
 #include "platform/templatedialog.h"
 
-// The Folding template command of the main window's menu: asks the template
-// dialog for the triangle's side, the paper and the file, and writes the
-// folding template of the map at catalogue index `index`, the one in view
-// (0 when none is). Bad input and a file that cannot be written are one line
-// in the Messages window each, and an older file stays as it was.
-void foldingTemplateCommand(int index);
+// The sides a template's triangles may have, in millimetres, and the side
+// the dialog offers first.
+constexpr double minTemplateSideMm = 10;
+constexpr double maxTemplateSideMm = 150;
+constexpr const char* defaultTemplateSideMm = "40";
 
-// The command as it goes on once the dialog has answered.
-void writeFoldingTemplate(int index, const platform::TemplateChoice& choice);
+// The Folding template command once its dialog has answered: writes the
+// folding template of the map at catalogue index `index` (0 when no map is
+// in view), its strip normalised or not, as the choice asks. Returns the one
+// line it has for the Messages window: what it wrote, or why it wrote
+// nothing (bad input, a map it cannot fold, a file it cannot write, in which
+// case an older file stays as it was).
+std::string writeFoldingTemplate(const Catalogue& catalogue, int index, bool normalise,
+                                 const platform::TemplateChoice& choice);
+
+// True when `index` names a map the catalogue holds, so that there is a
+// template to ask for.
+bool templateMapInView(const Catalogue& catalogue, int index);
+
+// What the dialog says when there is none.
+extern const char* const noMapInView;
+
+// A file named after the map at `index`, in the folder and of the kind of
+// the file chosen last.
+std::string suggestedTemplateFile(const Catalogue& catalogue, const std::string& last, int index);

@@ -1,16 +1,19 @@
 #pragma once
-#include "platform/paintbox.h"
+#include <optional>
 
-// One navigation command of the main window's keyboard: paging through the
-// order ("+", "-", "." ">", "," "<"), Enter switching Maps and Strips,
-// Backspace inverting Normalize strips. Each changes the Parameters window's
-// fields and redraws.
-void viewKey(char ch);
+#include "viewer/viewstate.h"
 
-// A mouse-down on the paint box: a middle click opens the map under it alone,
-// with its face numbers.
-void selectMapAt(platform::ShiftState shift, int x, int y);
+// Where the navigation keys take First in order to view, in an order of
+// `count` maps showing `number` at a time. "+" and "-" move by one map and
+// do nothing (no redraw) at the order's ends; "." ">" and "," "<" move by a
+// page and stop at the order's ends.
+std::optional<int> nextMap(int first, int count);
+std::optional<int> previousMap(int first);
+int nextPage(int first, int number, int count);
+int previousPage(int first, int number);
 
-// Opens the map under x, y alone with its face numbers, as a middle click
-// does; a left double-click does it where there is no middle button.
-void openMapAt(int x, int y);
+// The number within the order of the map a click at x, y opens on the view
+// drawn: the cell under it, the margin strip along the left and top edges
+// counting with the first column and row. It may lie past the order's last
+// map (a click on an empty cell). Nothing when the cells have no size.
+std::optional<int> mapNumberAt(const ViewState& view, int x, int y);

@@ -11,7 +11,7 @@
 #include "catalogue/maplocation.h"
 #include "forms/quorvane3.h"
 #include "support/programtest.h"
-#include "viewer/findmap.h"
+#include "shell/findcommand.h"
 
 namespace {
 
@@ -27,12 +27,12 @@ bool contains(const Lines& lines, const std::string& line) {
 // A map of order 20 past the table's last one: an ear on the last map of
 // order 19 whose largest reading is smaller than every stored one.
 MapCode mapPastTheTable() {
-  const MapCode parent = mapTable[orderLast[19]];
+  const MapCode parent = programCatalogue().mapTable[programCatalogue().orderLast[19]];
   for (int k = 0; k < codeBits(19); ++k) {
     if (((parent >> k) & 1) != 0) continue;
     const MapCode child =
         ((parent >> (k + 1)) << (k + 4)) | (MapCode{9} << k) | (parent & ((MapCode{1} << k) - 1));
-    if (canonicalCode(child, codeBits(20)) < mapTable[lastSlot]) return child;
+    if (canonicalCode(child, codeBits(20)) < programCatalogue().mapTable[lastSlot]) return child;
   }
   return 0;
 }
@@ -45,20 +45,24 @@ TEST_F(FullCatalogue, CountsEveryOrderUpTo19) {
   generate(19);
   const Lines lines = messages();
   for (int n = 4; n <= 19; ++n) {
-    EXPECT_EQ(orderLast[n] - orderLast[n - 1], typesPerOrder[n - 3]) << n;
+    EXPECT_EQ(programCatalogue().orderLast[n] - programCatalogue().orderLast[n - 1],
+              typesPerOrder[n - 3])
+        << n;
     EXPECT_TRUE(contains(lines, std::to_string(typesPerOrder[n - 3]) + " types.")) << n;
   }
-  EXPECT_EQ(orderLast[19], 4800655);
+  EXPECT_EQ(programCatalogue().orderLast[19], 4800655);
   for (const auto& line : lines) EXPECT_EQ(line.find("Table limit"), std::string::npos);
 
   // Maps of order 19 from readings turned and turned round.
   const int bits = codeBits(19);
-  for (int index = orderLast[18] + 1; index <= orderLast[19]; index += 9973) {
+  for (int index = programCatalogue().orderLast[18] + 1; index <= programCatalogue().orderLast[19];
+       index += 9973) {
     const int s = index % bits;
-    MapCode reading = ((mapTable[index] >> s) | (mapTable[index] << (bits - s))) &
+    MapCode reading = ((programCatalogue().mapTable[index] >> s) |
+                       (programCatalogue().mapTable[index] << (bits - s))) &
                       ((MapCode{1} << bits) - 1);
     if (index % 2 == 0) reading = reverseBits(reading, bits - 1);
-    EXPECT_EQ(locateCode(reading, bits).index, index);
+    EXPECT_EQ(locateCode(programCatalogue(), reading, bits).index, index);
   }
 }
 
@@ -70,21 +74,21 @@ TEST_F(FullCatalogue, StopsAtTheTableLimitWhenAborting) {
   EXPECT_EQ(lines[lines.size() - 2], "Order 20: ");
   EXPECT_EQ(lines.back(), "Table limit (5800655) reached at #999999");
   EXPECT_EQ(fparameters->tomax.text(), "20");
-  EXPECT_EQ(orderLast[20], 5800654);
-  EXPECT_EQ(catalogueReady, 1);
-  const MapCode lastStored = mapTable[lastSlot];
+  EXPECT_EQ(programCatalogue().orderLast[20], 5800654);
+  EXPECT_TRUE(programCatalogue().ready);
+  const MapCode lastStored = programCatalogue().mapTable[lastSlot];
 
   // Past the table's last map, order 20 goes on uncounted.
   const MapCode past = mapPastTheTable();
   ASSERT_NE(past, 0u);
-  EXPECT_EQ(locateCode(past, 0).outcome, MapLookup::beyondTableLimit);
-  EXPECT_EQ(locateNumber(20, 999999).index, lastSlot);
-  EXPECT_EQ(locateNumber(20, 1000000).outcome, MapLookup::beyondTableLimit);
-  EXPECT_EQ(locateNumber(20, 99999999).outcome, MapLookup::beyondTableLimit);
+  EXPECT_EQ(locateCode(programCatalogue(), past, 0).outcome, MapLookup::beyondTableLimit);
+  EXPECT_EQ(locateNumber(programCatalogue(), 20, 999999).index, lastSlot);
+  EXPECT_EQ(locateNumber(programCatalogue(), 20, 1000000).outcome, MapLookup::beyondTableLimit);
+  EXPECT_EQ(locateNumber(programCatalogue(), 20, 99999999).outcome, MapLookup::beyondTableLimit);
   char pastText[32];
   std::snprintf(pastText, sizeof pastText, "%llo", static_cast<unsigned long long>(past));
   std::size_t mark = messageCount();
-  run([&] { findMapText(pastText); });
+  run([&] { findMapCommand(pastText); });
   EXPECT_EQ(messages(mark), Lines{std::string("Not found: ") + pastText +
                                   " lies beyond the table limit: the table holds the first 999999 "
                                   "maps of order 20 (Generate with Abort at limit off counts them "
@@ -102,16 +106,16 @@ TEST_F(FullCatalogue, StopsAtTheTableLimitWhenAborting) {
                           [](const std::string& l) { return l.find("Table limit") == 0; }),
             1);
   EXPECT_EQ(fparameters->tomax.text(), "20");
-  EXPECT_EQ(orderLast[20], 5800654);
-  EXPECT_EQ(mapTable[lastSlot], lastStored);
+  EXPECT_EQ(programCatalogue().orderLast[20], 5800654);
+  EXPECT_EQ(programCatalogue().mapTable[lastSlot], lastStored);
 
   // Counted, the order's maps have an end.
-  EXPECT_EQ(orderTypes[20], 11944614);
-  EXPECT_EQ(locateNumber(20, 11944614).outcome, MapLookup::beyondTableLimit);
-  EXPECT_EQ(locateNumber(20, 11944615).outcome, MapLookup::outOfRange);
+  EXPECT_EQ(programCatalogue().orderTypes[20], 11944614);
+  EXPECT_EQ(locateNumber(programCatalogue(), 20, 11944614).outcome, MapLookup::beyondTableLimit);
+  EXPECT_EQ(locateNumber(programCatalogue(), 20, 11944615).outcome, MapLookup::outOfRange);
   mark = messageCount();
-  run([&] { findMapText(pastText); });
-  run([] { findMapText("20/11944615"); });
+  run([&] { findMapCommand(pastText); });
+  run([] { findMapCommand("20/11944615"); });
   EXPECT_EQ(messages(mark),
             (Lines{std::string("Not found: ") + pastText +
                        " lies beyond the table limit: the table holds the first 999999 of the "

@@ -51,7 +51,7 @@ TEST_F(Generation, ListsOnScreenAsTheListChoiceSays) {
   EXPECT_EQ(run(3, None), (Lines{"Starting:", "Order 3: 1"}));
   EXPECT_EQ(run(6, None), (Lines{"Starting:", "Order 3: 1", "Order 4: ", "1 types.",
                                  "Order 5: ", "1 types.", "Order 6: ", "3 types."}));
-  EXPECT_EQ(catalogueReady, 1);
+  EXPECT_TRUE(programCatalogue().ready);
 }
 
 TEST_F(Generation, WritesTheListFileForFileAndBoth) {
@@ -75,15 +75,17 @@ TEST_F(Generation, WritesTheListFileForFileAndBoth) {
 TEST_F(Generation, FillsTheCatalogueInDecreasingCodeOrder) {
   run(14, None);
   const int expectedLast[] = {0, 1, 2, 3, 6, 10, 22, 49, 131, 359, 1092, 3374, 10902};
-  for (int n = 2; n <= 14; ++n) EXPECT_EQ(orderLast[n], expectedLast[n - 2]) << n;
+  for (int n = 2; n <= 14; ++n)
+    EXPECT_EQ(programCatalogue().orderLast[n], expectedLast[n - 2]) << n;
   EXPECT_EQ(messages().back(), "7528 types.");
-  EXPECT_EQ(mapTable[4], 07124u);
-  EXPECT_EQ(mapTable[5], 06464u);
-  EXPECT_EQ(mapTable[6], 06314u);
-  EXPECT_EQ(mapTable[10], 066264u);
+  EXPECT_EQ(programCatalogue().mapTable[4], 07124u);
+  EXPECT_EQ(programCatalogue().mapTable[5], 06464u);
+  EXPECT_EQ(programCatalogue().mapTable[6], 06314u);
+  EXPECT_EQ(programCatalogue().mapTable[10], 066264u);
   for (int n = 4; n <= 14; ++n) {
-    for (int i = orderLast[n - 1] + 1; i < orderLast[n]; ++i) {
-      ASSERT_GT(mapTable[i], mapTable[i + 1]) << i;
+    for (int i = programCatalogue().orderLast[n - 1] + 1; i < programCatalogue().orderLast[n];
+         ++i) {
+      ASSERT_GT(programCatalogue().mapTable[i], programCatalogue().mapTable[i + 1]) << i;
     }
   }
 }
@@ -91,19 +93,20 @@ TEST_F(Generation, FillsTheCatalogueInDecreasingCodeOrder) {
 TEST_F(Generation, LooksUpOrdersAndNumbers) {
   run(6, None);
   const int orders[][2] = {{1, 3}, {2, 4}, {3, 5}, {4, 6}, {6, 6}};
-  for (const auto& [index, order] : orders) EXPECT_EQ(orderOfIndex(index), order) << index;
-  EXPECT_EQ(numberInOrder(4), 1);
-  EXPECT_EQ(numberInOrder(5), 2);
-  EXPECT_EQ(numberInOrder(6), 3);
+  for (const auto& [index, order] : orders)
+    EXPECT_EQ(programCatalogue().orderOfIndex(index), order) << index;
+  EXPECT_EQ(programCatalogue().numberInOrder(4), 1);
+  EXPECT_EQ(programCatalogue().numberInOrder(5), 2);
+  EXPECT_EQ(programCatalogue().numberInOrder(6), 3);
 }
 
 TEST_F(Generation, LowerSecondRunLeavesHigherOrdersAlone) {
   run(8, None);
-  const int last8 = orderLast[8];
-  const MapCode first8 = mapTable[orderLast[7] + 1];
+  const int last8 = programCatalogue().orderLast[8];
+  const MapCode first8 = programCatalogue().mapTable[programCatalogue().orderLast[7] + 1];
   run(5, None);
-  EXPECT_EQ(orderLast[8], last8);
-  EXPECT_EQ(mapTable[orderLast[7] + 1], first8);
+  EXPECT_EQ(programCatalogue().orderLast[8], last8);
+  EXPECT_EQ(programCatalogue().mapTable[programCatalogue().orderLast[7] + 1], first8);
 }
 
 // Last order is clamped to what the catalogue can hold even when its field
@@ -148,7 +151,7 @@ TEST_F(Generation, ReportsAListFileThatCannotBeWritten) {
       EXPECT_EQ(line.rfind("Results saved", 0), std::string::npos) << c.name;
     }
     // The catalogue and the screen listing go on regardless.
-    EXPECT_EQ(orderLast[7], 10);
+    EXPECT_EQ(programCatalogue().orderLast[7], 10);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "4 types."), 1) << c.name;
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "  10    4 110110010110100 (66264o)"), 1);
   }

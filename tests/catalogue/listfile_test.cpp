@@ -6,11 +6,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/maplinetext.h"
 #include "support/files.h"
-#include "support/programtest.h"
 
 namespace {
 
@@ -19,20 +19,21 @@ std::string line(int index, int number, MapCode code, int top) {
   return std::string(text, formatMapLine(text, index, number, code, top)) + "\n";
 }
 
-using ListFileTest = ProgramTest;
-
 }  // namespace
 
 // Maps in the table, runs broken by text and by jumps, maps past the table's
 // end, enough of them to fill many batches and blocks: the file reads as
 // if every line had been written one by one.
-TEST_F(ListFileTest, WritesTableMapsAndMapsPastTheEndInOrder) {
+TEST(ListFileTest, WritesTableMapsAndMapsPastTheEndInOrder) {
   const std::string name = ::testing::TempDir() + "quorvane-listfile.out";
   constexpr int many = 200000;
+  Catalogue catalogue;
+  MapCode* mapTable = catalogue.mapTable.get();
   for (int i = 1; i <= many; ++i) mapTable[i] = (MapCode(i) * 0x9E3779B97F4A7C15ull) >> 9;
   std::string expected;
   {
-    ListFile file(name);
+    std::vector<std::string> failures;
+    ListFile file(name, mapTable, [&](const std::string& line) { failures.push_back(line); });
     const auto tableRun = [&](int index, int number, int count, int top) {
       file.writeMaps(index, number, count, top);
       for (int i = 0; i < count; ++i)
@@ -53,8 +54,8 @@ TEST_F(ListFileTest, WritesTableMapsAndMapsPastTheEndInOrder) {
       expected += line(lastSlot, k, code, 56);
     }
     EXPECT_TRUE(file.close());
+    EXPECT_TRUE(failures.empty());
   }
   EXPECT_TRUE(readFile(name) == expected);
   std::remove(name.c_str());
-  for (int i = 1; i <= many; ++i) mapTable[i] = 0;
 }

@@ -27,16 +27,11 @@ int scanForReading(MapCode code, int n) {
     const MapCode reading = rotated(code, bits, s);
     largest = std::max({largest, reading, reverseBits(reading, bits - 1)});
   }
-  for (int index = orderLast[n - 1] + 1; index <= orderLast[n]; ++index) {
-    if (mapTable[index] == largest) return index;
+  for (int index = programCatalogue().orderLast[n - 1] + 1;
+       index <= programCatalogue().orderLast[n]; ++index) {
+    if (programCatalogue().mapTable[index] == largest) return index;
   }
   return 0;
-}
-
-// The catalogue as a run of the program that never generated past
-// `lastOrder` has it: tests in one process share it.
-void generatedOnlyTo(int lastOrder) {
-  std::fill(orderLast + lastOrder + 1, orderLast + maxOrder + 1, 0);
 }
 
 class MapLocationTest : public ProgramTest {};
@@ -50,14 +45,16 @@ TEST_F(MapLocationTest, FindsEveryReadingAsALinearScanDoes) {
   std::mt19937 random(14);
   for (int n = 3; n <= 14; ++n) {
     const int bits = codeBits(n);
-    for (int index = orderLast[n - 1] + 1; index <= orderLast[n]; ++index) {
-      MapCode code = rotated(mapTable[index], bits, static_cast<int>(random() % bits));
+    for (int index = programCatalogue().orderLast[n - 1] + 1;
+         index <= programCatalogue().orderLast[n]; ++index) {
+      MapCode code =
+          rotated(programCatalogue().mapTable[index], bits, static_cast<int>(random() % bits));
       if (random() % 2 == 0) code = reverseBits(code, bits - 1);
-      const MapLocation asBits = locateCode(code, bits);
+      const MapLocation asBits = locateCode(programCatalogue(), code, bits);
       ASSERT_EQ(asBits.outcome, MapLookup::found) << index;
       ASSERT_EQ(asBits.index, index);
       ASSERT_EQ(asBits.order, n);
-      ASSERT_EQ(locateCode(code, 0).index, index);
+      ASSERT_EQ(locateCode(programCatalogue(), code, 0).index, index);
       ASSERT_EQ(scanForReading(code, n), index);
     }
   }
@@ -69,29 +66,30 @@ TEST_F(MapLocationTest, SaysWhyAMapIsNotThere) {
     MapLookup outcome;
     int order;
   };
-  generate(8);
-  generatedOnlyTo(8);
+  generate(8);  // each test starts with a catalogue never generated
   const Case cases[] = {
-      {locateIndex(0), MapLookup::outOfRange, 0},
-      {locateIndex(1), MapLookup::found, 3},
-      {locateIndex(22), MapLookup::found, 8},  // the last map of order 8
-      {locateIndex(23), MapLookup::notGenerated, 0},
-      {locateIndex(5800655), MapLookup::beyondTableLimit, 0},
-      {locateNumber(2, 1), MapLookup::outOfRange, 0},
-      {locateNumber(22, 1), MapLookup::outOfRange, 0},
-      {locateNumber(8, 12), MapLookup::found, 8},
-      {locateNumber(8, 13), MapLookup::outOfRange, 8},
-      {locateNumber(8, 0), MapLookup::outOfRange, 8},
-      {locateNumber(9, 1), MapLookup::notGenerated, 9},
-      {locateNumber(21, 1), MapLookup::beyondTableLimit, 21},
-      {locateCode(0625, 0), MapLookup::notAWalk, 0},  // order 5's ones, no walk
-      {locateCode(0624, 0), MapLookup::found, 5},
-      {locateCode(044, 9), MapLookup::notAWalk, 0},        // 9 bits need 4 ones
-      {locateCode(0624 << 3, 0), MapLookup::notAWalk, 0},  // too many bits for order 5
-      {locateCode(07124, 12), MapLookup::found, 6},
-      {locateCode(07712524, 0), MapLookup::notGenerated, 9},  // a map of order 9
+      {locateIndex(programCatalogue(), 0), MapLookup::outOfRange, 0},
+      {locateIndex(programCatalogue(), 1), MapLookup::found, 3},
+      {locateIndex(programCatalogue(), 22), MapLookup::found, 8},  // the last map of order 8
+      {locateIndex(programCatalogue(), 23), MapLookup::notGenerated, 0},
+      {locateIndex(programCatalogue(), 5800655), MapLookup::beyondTableLimit, 0},
+      {locateNumber(programCatalogue(), 2, 1), MapLookup::outOfRange, 0},
+      {locateNumber(programCatalogue(), 22, 1), MapLookup::outOfRange, 0},
+      {locateNumber(programCatalogue(), 8, 12), MapLookup::found, 8},
+      {locateNumber(programCatalogue(), 8, 13), MapLookup::outOfRange, 8},
+      {locateNumber(programCatalogue(), 8, 0), MapLookup::outOfRange, 8},
+      {locateNumber(programCatalogue(), 9, 1), MapLookup::notGenerated, 9},
+      {locateNumber(programCatalogue(), 21, 1), MapLookup::beyondTableLimit, 21},
+      {locateCode(programCatalogue(), 0625, 0), MapLookup::notAWalk, 0},  // order 5's ones, no walk
+      {locateCode(programCatalogue(), 0624, 0), MapLookup::found, 5},
+      {locateCode(programCatalogue(), 044, 9), MapLookup::notAWalk, 0},  // 9 bits need 4 ones
+      {locateCode(programCatalogue(), 0624 << 3, 0), MapLookup::notAWalk,
+       0},  // too many bits for order 5
+      {locateCode(programCatalogue(), 07124, 12), MapLookup::found, 6},
+      {locateCode(programCatalogue(), 07712524, 0), MapLookup::notGenerated,
+       9},  // a map of order 9
       // A map of order 21, which the table never holds.
-      {locateCode(07777771252525252524, 57), MapLookup::beyondTableLimit, 21},
+      {locateCode(programCatalogue(), 07777771252525252524, 57), MapLookup::beyondTableLimit, 21},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     EXPECT_EQ(cases[i].location.outcome, cases[i].outcome) << "case " << i;

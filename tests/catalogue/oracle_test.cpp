@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "catalogue/generation.h"
 #include "catalogue/orderscan.h"
 #include "forms/quorvane3.h"
+#include "shell/generatecommand.h"
 #include "support/files.h"
 #include "support/programtest.h"
 #include "support/straightgeneration.h"
@@ -29,15 +29,16 @@ struct Outcome {
 
 class Oracle : public ProgramTest {
  protected:
-  Outcome generateWith(void (*generator)(), const std::string& lastOrder) {
-    std::fill(std::begin(mapTable), std::end(mapTable), 0);
-    std::fill(std::begin(orderLast), std::end(orderLast), 0);
+  // With the fast scan when `scan` is empty.
+  Outcome generateWith(const ScanMaker& scan, const std::string& lastOrder) {
+    programState().catalogue = Catalogue();
     fparameters->tomax.setText(lastOrder);
     const std::size_t before = messageCount();
-    run(generator);
+    run([&] { generateCommand(scan); });
+    const Catalogue& catalogue = programCatalogue();
     Outcome outcome;
-    outcome.table.assign(std::begin(mapTable), std::end(mapTable));
-    outcome.last.assign(std::begin(orderLast), std::end(orderLast));
+    outcome.table.assign(catalogue.mapTable.get(), catalogue.mapTable.get() + mapTableSize);
+    outcome.last.assign(std::begin(catalogue.orderLast), std::end(catalogue.orderLast));
     outcome.lines = messages(before);
     outcome.file = readFile(fparameters->tfile.text());
     outcome.tomax = fparameters->tomax.text();
@@ -46,8 +47,8 @@ class Oracle : public ProgramTest {
   }
 
   void expectSame(const std::string& lastOrder) {
-    const Outcome slow = generateWith(generateMapsStraightforward, lastOrder);
-    const Outcome fast = generateWith(generateMaps, lastOrder);
+    const Outcome slow = generateWith(straightforwardScan(), lastOrder);
+    const Outcome fast = generateWith(nullptr, lastOrder);
     EXPECT_TRUE(slow.table == fast.table) << lastOrder;
     EXPECT_EQ(slow.last, fast.last) << lastOrder;
     EXPECT_TRUE(slow.lines == fast.lines) << lastOrder;

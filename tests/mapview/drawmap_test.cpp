@@ -40,7 +40,7 @@ TEST_F(DrawMap, TriangleOfOrderThreeFillsTheCellFromItsTopLeftCorner) {
     canvas->brush.color = clWhite;
     canvas->fillRect({0, 0, 300, 300});
     recorder->calls.clear();
-    drawMap(1, c.left, c.right, c.top, c.bottom);
+    draw(1, c.left, c.right, c.top, c.bottom);
 
     EXPECT_EQ(points("moveTo").front(), c.origin);
     EXPECT_EQ(points("lineTo"), (std::vector<Point>{c.entry2, c.entry1, c.origin}));
@@ -75,7 +75,7 @@ TEST_F(DrawMap, TriangleOfOrderThreeFillsTheCellFromItsTopLeftCorner) {
 }
 
 TEST_F(DrawMap, OrderFourWalkTouchesOnePointTwiceWithoutRepeatingASegment) {
-  drawMap(2, 10, 90, 10, 90);
+  draw(2, 10, 90, 10, 90);
   EXPECT_EQ(points("lineTo"),
             (std::vector<Point>{{50, 45}, {90, 45}, {70, 79}, {50, 45}, {10, 45}, {30, 10}}));
   for (const auto& line : recorder->only("lineTo")) EXPECT_EQ(line.pen.color, clBlack);
@@ -85,9 +85,9 @@ TEST_F(DrawMap, OrderFourWalkTouchesOnePointTwiceWithoutRepeatingASegment) {
 
 TEST_F(DrawMap, SecondPassAlongASegmentIsLightBlue) {
   // The first map of order 9 walks each side of the triangle at its start twice.
-  const int index = orderLast[8] + 1;
+  const int index = programCatalogue().orderLast[8] + 1;
   ASSERT_EQ(index, 23);
-  drawMap(index, 10, 500, 10, 500);
+  draw(index, 10, 500, 10, 500);
   const Point start = points("moveTo").front();
   Point previous = start;
   std::vector<std::pair<Point, Point>> blue;
@@ -110,42 +110,43 @@ TEST_F(DrawMap, SecondPassAlongASegmentIsLightBlue) {
 }
 
 TEST_F(DrawMap, CaptionNamesTheMapOnlyWhenOneIsViewed) {
-  fparameters->tnumber.setText("1");
-  drawMap(2, 10, 90, 10, 90);
-  EXPECT_EQ(fmain->caption(), "#2 (n=4 #1): 44");
-  drawMap(23, 10, 90, 10, 90);
-  EXPECT_EQ(fmain->caption(), "#23 (n=9 #1): 7712524");
+  EXPECT_EQ(draw(2, 10, 90, 10, 90).caption, "#2 (n=4 #1): 44");
+  EXPECT_EQ(draw(23, 10, 90, 10, 90).caption, "#23 (n=9 #1): 7712524");
+  EXPECT_EQ(fmain->caption(), "Quorvane");  // the caller shows it
 
-  fmain->setCaption("Order 9: #1 - #2");
+  fparameters->torder.setText("9");
+  fparameters->tnumber.setText("1");
+  run([] { fparameters->Button1.click(); });
+  EXPECT_EQ(fmain->caption(), "#23 (n=9 #1): 7712524");
   fparameters->tnumber.setText("2");
-  drawMap(1, 10, 90, 10, 90);
+  run([] { fparameters->Button1.click(); });
   EXPECT_EQ(fmain->caption(), "Order 9: #1 - #2");
 }
 
 TEST_F(DrawMap, WithoutNodesOnlyTheStartMarkerIsCircled) {
   fparameters->snodes.setChecked(false);
-  drawMap(2, 10, 90, 10, 90);
+  draw(2, 10, 90, 10, 90);
   EXPECT_EQ(ellipseCentres(), (std::vector<Point>{{30, 10}}));
   EXPECT_EQ(recorder->only("lineTo").size(), 6u);
 }
 
 TEST_F(DrawMap, DegenerateCellsStayHarmless) {
   // No room at all: every point falls on the cell's top-left pixel.
-  drawMap(12, 40, 40, 50, 50);
+  draw(12, 40, 40, 50, 50);
   for (const Point& p : points("lineTo")) EXPECT_EQ(p, (Point{40, 50}));
   EXPECT_FALSE(points("lineTo").empty());
 
   // A cell turned inside out by a tiny window gets nothing drawn.
   for (const auto& cell : {std::vector<int>{30, 10, 10, 90}, std::vector<int>{10, 90, 30, 10}}) {
     recorder->calls.clear();
-    drawMap(12, cell[0], cell[1], cell[2], cell[3]);
+    draw(12, cell[0], cell[1], cell[2], cell[3]);
     EXPECT_TRUE(recorder->calls.empty());
   }
 
   // An absurdly large cell keeps its coordinates within range.
   recorder->calls.clear();
   fparameters->sfaces.setChecked(true);
-  drawMap(12, -2000000000, 2000000000, -2000000000, 2000000000);
+  draw(12, -2000000000, 2000000000, -2000000000, 2000000000);
   EXPECT_FALSE(recorder->calls.empty());
   for (const auto& call : recorder->calls) {
     for (int v : call.args) EXPECT_LE(std::abs(static_cast<long long>(v)), 1 << 30);
@@ -153,10 +154,8 @@ TEST_F(DrawMap, DegenerateCellsStayHarmless) {
 }
 
 TEST_F(DrawMap, NothingIsDrawnWithoutACanvas) {
-  fmain->canvas1.attachCanvas(nullptr);
-  fparameters->tnumber.setText("1");
-  drawMap(2, 10, 90, 10, 90);
-  EXPECT_EQ(fmain->caption(), "#2 (n=4 #1): 44");
+  EXPECT_EQ(drawOn(nullptr, 2, 10, 90, 10, 90).caption, "#2 (n=4 #1): 44");
+  EXPECT_TRUE(recorder->calls.empty());
 }
 
 }  // namespace

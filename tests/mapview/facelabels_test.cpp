@@ -50,7 +50,7 @@ class FaceLabels : public MapViewTest {
 };
 
 TEST_F(FaceLabels, OrderThreeHasOneFacePerCornerAndArrowheadsAlongTheWalk) {
-  drawMap(1, 10, 90, 10, 90);
+  draw(1, 10, 90, 10, 90);
   EXPECT_EQ(labels(),
             (std::vector<Label>{
                 {"3", clBlue, {63, 56}}, {"1", clBlue, {10, 56}}, {"2", clRed, {37, 10}}}));
@@ -90,7 +90,7 @@ TEST_F(FaceLabels, OrderThreeHasOneFacePerCornerAndArrowheadsAlongTheWalk) {
 }
 
 TEST_F(FaceLabels, OrderFourGrowsTheSequenceAndRepeatsTheSharedPoint) {
-  drawMap(2, 10, 90, 10, 90);
+  draw(2, 10, 90, 10, 90);
   EXPECT_EQ(labels(), (std::vector<Label>{{"3", clGreen, {50, 45}},
                                           {"4", clBlue, {90, 45}},
                                           {"2", clBlue, {70, 79}},
@@ -100,7 +100,7 @@ TEST_F(FaceLabels, OrderFourGrowsTheSequenceAndRepeatsTheSharedPoint) {
 }
 
 TEST_F(FaceLabels, OrderEightGathersTwoFacesAtTheStart) {
-  drawMap(11, 10, 400, 10, 400);
+  draw(11, 10, 400, 10, 400);
   const auto all = labels();
   ASSERT_EQ(all.size(), 18u);
   EXPECT_EQ(all[18 - 1 - 12].text, "8");  // entry 12 passes the start point
@@ -113,17 +113,17 @@ TEST_F(FaceLabels, ACrowdedPointKeepsEveryDistinctFace) {
   // Not a catalogued map: a walk that comes back to its start with a new face
   // eight times. Its label must hold all of them.
   generate(13);
-  const int slot = orderLast[12] + 1;
-  const MapCode saved = mapTable[slot];
-  mapTable[slot] = 017607617616;
-  drawMap(slot, 10, 700, 10, 700);
-  mapTable[slot] = saved;
+  const int slot = programCatalogue().orderLast[12] + 1;
+  const MapCode saved = programCatalogue().mapTable[slot];
+  programCatalogue().mapTable[slot] = 017607617616;
+  draw(slot, 10, 700, 10, 700);
+  programCatalogue().mapTable[slot] = saved;
   EXPECT_EQ(labels().back().text, "2,9,6,13,10,19,16,22");
 }
 
 TEST_F(FaceLabels, SwitchedOffThereAreNoArrowheadsAndNoLabels) {
   fparameters->sfaces.setChecked(false);
-  drawMap(11, 10, 400, 10, 400);
+  draw(11, 10, 400, 10, 400);
   EXPECT_TRUE(recorder->only("textOut").empty());
   for (const auto& call : recorder->calls) EXPECT_NE(call.pen.color, clSilver);
 }

@@ -1,6 +1,7 @@
 #include "mapviewtest.h"
 
 #include "forms/quorvane1.h"
+#include "shell/viewcommand.h"
 
 void MapViewTest::SetUp() {
   ProgramTest::SetUp();
@@ -11,6 +12,20 @@ void MapViewTest::SetUp() {
 void MapViewTest::TearDown() {
   fmain->canvas1.attachCanvas(nullptr);
   ProgramTest::TearDown();
+}
+
+DrawingReport MapViewTest::draw(int index, int left, int right, int top, int bottom) {
+  return drawOn(recorder.get(), index, left, right, top, bottom);
+}
+
+DrawingReport MapViewTest::drawOn(platform::Canvas* on, int index, int left, int right, int top,
+                                  int bottom) {
+  DrawingReport report;
+  run([&] {
+    report = drawMap(on, programCatalogue(), index, optionsFromFields().mapStyle(), left, right,
+                     top, bottom);
+  });
+  return report;
 }
 
 std::vector<MapViewTest::Point> MapViewTest::points(const std::string& op) const {

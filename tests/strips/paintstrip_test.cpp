@@ -11,6 +11,7 @@
 #include "forms/quorvane1.h"
 #include "forms/quorvane3.h"
 #include "platform/pixel.h"
+#include "shell/viewcommand.h"
 #include "stripcases.h"
 #include "strips/drawstrip.h"
 #include "strips/stripgeometry.h"
@@ -51,8 +52,14 @@ class StripDrawingTest : public ProgramTest {
     fmain->canvas1.attachCanvas(recorder.get());
   }
 
-  void draw(int index, int left = 10, int right = 1038, int top = 10, int bottom = 732) {
-    run([=] { drawStrip(index, left, right, top, bottom); });
+  // Draws as the Parameters window's options say.
+  DrawingReport draw(int index, int left = 10, int right = 1038, int top = 10, int bottom = 732) {
+    DrawingReport report;
+    run([&] {
+      report = drawStrip(recorder.get(), programCatalogue(), index,
+                         optionsFromFields().stripStyle(), left, right, top, bottom);
+    });
+    return report;
   }
 
   // Every line drawn, from the point the pen stood at.
@@ -203,34 +210,30 @@ TEST_F(StripDrawingTest, OptionsOffDrawNothingOfTheirKind) {
   EXPECT_EQ(recorder->pen.width, 3);
 }
 
-TEST_F(StripDrawingTest, AWhiteFaceFontTurnsBlackForGood) {
+// White numbers would not show on the white strip: they are drawn black,
+// and the font the user chose stays as it is.
+TEST_F(StripDrawingTest, AWhiteFaceFontIsDrawnBlack) {
   fparameters->FontDialog1.font.color = platform::clWhite;
   fparameters->sfaces.setChecked(true);
   draw(1);
-  EXPECT_EQ(fparameters->FontDialog1.font.color, black);
+  EXPECT_EQ(fparameters->FontDialog1.font.color, platform::clWhite);
   EXPECT_EQ(textsIn(black).size(), 3u);
   EXPECT_TRUE(textsIn(platform::clWhite).empty());
 }
 
-TEST_F(StripDrawingTest, CaptionNamesASingleStripByItsOneThird) {
-  fmain->setCaption("before");
-  draw(1);
-  EXPECT_EQ(fmain->caption(), "before");  // Number to view is 25
-
-  fparameters->tnumber.setText("1");
-  draw(1);
-  EXPECT_EQ(fmain->caption(), "#1 (n=3 #1): 101");
+TEST_F(StripDrawingTest, CaptionNamesAStripByItsOneThird) {
+  EXPECT_EQ(draw(1).caption, "#1 (n=3 #1): 101");
   fparameters->scomplete.setItemIndex(stripsComplete);
-  draw(10);
-  EXPECT_EQ(fmain->caption(), "#10 (n=7 #4): 1100101");
+  EXPECT_EQ(draw(10).caption, "#10 (n=7 #4): 1100101");
   fparameters->snorm.setChecked(true);
-  draw(10);
-  EXPECT_EQ(fmain->caption(), "#10 (n=7 #4): 1101011");
+  EXPECT_EQ(draw(10).caption, "#10 (n=7 #4): 1101011");
+  EXPECT_EQ(fmain->caption(), "Quorvane");  // the caller shows it
 }
 
-TEST_F(StripDrawingTest, ANumberToViewThatIsNoNumberStopsTheDrawing) {
+TEST_F(StripDrawingTest, ANumberToViewThatIsNoNumberStopsTheView) {
+  fparameters->torder.setText("7");
   fparameters->tnumber.setText("x");
-  draw(1);
+  run([] { fparameters->Button1.click(); });
   EXPECT_EQ(errors, (std::vector<std::string>{"'x' is not a valid integer value"}));
   EXPECT_TRUE(segments().empty());
 }
@@ -239,7 +242,7 @@ TEST_F(StripDrawingTest, ANumberToViewThatIsNoNumberStopsTheDrawing) {
 // over itself from triangle 12 on: triangles sharing a centre share one
 // number text, and outer edges drawn over the band turn light blue.
 TEST_F(StripDrawingTest, AnOverlappingBandSharesNumbersAndMarksItsEdges) {
-  ASSERT_EQ(mapTable[7], 074524u);
+  ASSERT_EQ(programCatalogue().mapTable[7], 074524u);
   fparameters->sfaces.setChecked(true);
   fparameters->scomplete.setItemIndex(stripsComplete);
   draw(7);
@@ -276,7 +279,9 @@ TEST_F(StripDrawingTest, CentreLineShiftAtOrder21) {
     const StripPlacement place = placeStrip(layout, false, 2000, 6000, 2000, 6000);
 
     recorder->calls.clear();
-    run([&] { paintStrip(100, 21, s, 3, 2000, 6000, 2000, 6000); });
+    run([&] {
+      paintStrip(*recorder, 21, s, optionsFromFields().stripStyle(), 2000, 6000, 2000, 6000);
+    });
     const auto lines = recorder->only("lineTo");
     ASSERT_EQ(static_cast<int>(lines.size()), count - 1);
     auto shiftAt = [&](int k) {

@@ -26,9 +26,7 @@ class StripListTest : public ProgramTest {
   }
 
   Lines listOf(int index) {
-    const std::size_t before = messageCount();
-    run([index] { drawStrip(index, 10, 1038, 10, 732); });
-    return messages(before);
+    return listStrip(programCatalogue(), index, fparameters->snorm.checked());
   }
 };
 
@@ -58,9 +56,12 @@ TEST_F(StripListTest, NormalisedListsChangeTheStripButNotTheWalk) {
 TEST_F(StripListTest, LeavesCaptionAndPaintBoxAlone) {
   RecordingCanvas recorder(*canvas);
   fmain->canvas1.attachCanvas(&recorder);
+  fparameters->torder.setText("5");
   fparameters->tnumber.setText("1");
   fmain->setCaption("before");
-  EXPECT_EQ(listOf(3).size(), 6u);
+  const std::size_t before = messageCount();
+  run([] { fparameters->Button1.click(); });
+  EXPECT_EQ(messages(before).size(), 6u);
   EXPECT_EQ(fmain->caption(), "before");
   EXPECT_TRUE(recorder.calls.empty());
 }
@@ -86,20 +87,18 @@ TEST(StripItems, AreTwoCharactersWideWithoutSeparators) {
 // A code that is no walk stands in the catalogue slot: the one line is the
 // message, and with Show = Strips nothing is drawn and the caption stays.
 TEST_F(StripListTest, ACodeThatIsNoWalkWritesOnlyTheMessage) {
-  const MapCode saved = mapTable[2];
-  mapTable[2] = 01;  // a set bit beyond the order-3 walk
+  const MapCode saved = programCatalogue().mapTable[2];
+  programCatalogue().mapTable[2] = 01;  // a set bit beyond the order-3 walk
   EXPECT_EQ(listOf(2), (Lines{"Face pair not found!"}));
 
   RecordingCanvas recorder(*canvas);
-  fmain->canvas1.attachCanvas(&recorder);
-  fparameters->sview.setItemIndex(showStrips);
-  fparameters->tnumber.setText("1");
-  fparameters->sfaces.setChecked(true);
-  fmain->setCaption("before");
-  EXPECT_EQ(listOf(2), (Lines{"Face pair not found!"}));
+  StripStyle style;
+  style.faceNumbers = true;
+  const DrawingReport drawn = drawStrip(&recorder, programCatalogue(), 2, style, 10, 1038, 10, 732);
+  EXPECT_EQ(drawn.lines, (Lines{"Face pair not found!"}));
   EXPECT_TRUE(recorder.calls.empty());
-  EXPECT_EQ(fmain->caption(), "before");
-  mapTable[2] = saved;
+  EXPECT_EQ(drawn.caption, "");  // the caption stays as it was
+  programCatalogue().mapTable[2] = saved;
 }
 
 TEST_F(StripListTest, IndicesOutsideTheTableDoNothing) {
@@ -130,10 +129,10 @@ TEST_F(StripListTest, AViewListsEachMapOfTheRunInTurn) {
                    "Strip:\t\t 1 1 1 1 1 1 1 1 0 1 1 0", "Upper faces:\t 1 2 3 4 5 6 7 8121211 1",
                    "Lower faces:\t 3 4 5 6 7 8 91011 910 2"}));
   for (int m = 1; m <= 25; ++m) {
-    const int index = orderLast[11] + m;
+    const int index = programCatalogue().orderLast[11] + m;
     char header[64];
     std::snprintf(header, sizeof header, "#%d (n=12 #%d): %llo", index, m,
-                  static_cast<unsigned long long>(mapTable[index]));
+                  static_cast<unsigned long long>(programCatalogue().mapTable[index]));
     EXPECT_EQ(lines[6 * (m - 1)], header);
   }
   EXPECT_EQ(lines[144], "#384 (n=12 #25): 7745471524");

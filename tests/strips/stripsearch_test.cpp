@@ -20,7 +20,9 @@ namespace {
 
 StripFaces builtStrip(int index) {
   StripFaces s;
-  EXPECT_TRUE(buildStripFaces(mapTable[index], orderOfIndex(index), s)) << index;
+  EXPECT_TRUE(buildStripFaces(programCatalogue().mapTable[index],
+                              programCatalogue().orderOfIndex(index), s))
+      << index;
   return s;
 }
 
@@ -43,14 +45,15 @@ TEST_F(StripSearchTest, FindsEveryMapWithTheStrip) {
   int shared = 0;
   for (int n = 3; n <= 12; ++n) {
     std::map<MapCode, std::vector<int>> byStrip;
-    for (int index = orderLast[n - 1] + 1; index <= orderLast[n]; ++index) {
+    for (int index = programCatalogue().orderLast[n - 1] + 1;
+         index <= programCatalogue().orderLast[n]; ++index) {
       StripFaces s = builtStrip(index);
       byStrip[normaliseStrip(s, n).mask].push_back(index);
     }
     for (const auto& [digits, maps] : byStrip) {
       if (maps.size() > 1) ++shared;
       const StripReading typed = someReading(builtStrip(maps.back()), n, random);
-      const StripSearch search = searchStrip({n, typed.mask, {}, {}}, {});
+      const StripSearch search = searchStrip(programCatalogue(), {n, typed.mask, {}, {}}, {});
       ASSERT_EQ(search.matches, maps) << "order " << n << " strip " << digits;
       ASSERT_EQ(search.withDigits, static_cast<int>(maps.size()));
       ASSERT_EQ(StripReadingSet(n, typed.mask).largest(), digits);
@@ -65,8 +68,8 @@ TEST_F(StripSearchTest, FindsEveryMapWithTheStrip) {
 TEST_F(StripSearchTest, IdentifiesEveryMapByItsFaceNumbers) {
   generate(10);
   std::mt19937 random(10);
-  for (int index = 1; index <= orderLast[10]; ++index) {
-    const int n = orderOfIndex(index);
+  for (int index = 1; index <= programCatalogue().orderLast[10]; ++index) {
+    const int n = programCatalogue().orderOfIndex(index);
     StripFaces s = builtStrip(index);
     const StripReading reading = someReading(s, n, random);
     rewriteStrip(s, n, reading);
@@ -79,12 +82,12 @@ TEST_F(StripSearchTest, IdentifiesEveryMapByItsFaceNumbers) {
       typed.frontFaces.push_back(names[(mirror ? s.lowerFaces[k] : s.upperFaces[k]) - 1]);
       typed.backFaces.push_back(names[(mirror ? s.upperFaces[k] : s.lowerFaces[k]) - 1]);
     }
-    const StripSearch search = searchStrip(typed, {});
+    const StripSearch search = searchStrip(programCatalogue(), typed, {});
     ASSERT_EQ(search.matches, std::vector<int>{index}) << "map " << index;
     // Two faces of neighbouring triangles exchanged: no longer this map's.
     std::swap(typed.frontFaces[0], typed.frontFaces[1]);
     if (typed.frontFaces[0] != typed.frontFaces[1]) {
-      EXPECT_FALSE(hasStripFaces(typed, mapTable[index])) << "map " << index;
+      EXPECT_FALSE(hasStripFaces(typed, programCatalogue().mapTable[index])) << "map " << index;
     }
   }
 }
@@ -92,10 +95,11 @@ TEST_F(StripSearchTest, IdentifiesEveryMapByItsFaceNumbers) {
 TEST_F(StripSearchTest, ReportsItsProgressToTheEnd) {
   generate(12);
   std::vector<double> reported;
-  searchStrip({12, 0b111111000000, {}, {}}, [&](double f) { reported.push_back(f); });
+  searchStrip(programCatalogue(), {12, 0b111111000000, {}, {}},
+              [&](double f) { reported.push_back(f); });
   ASSERT_FALSE(reported.empty());
   EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
   EXPECT_DOUBLE_EQ(reported.back(), 1.0);
   // Orders the catalogue does not hold find nothing.
-  EXPECT_TRUE(searchStrip({13, 0b1111111000000, {}, {}}, {}).matches.empty());
+  EXPECT_TRUE(searchStrip(programCatalogue(), {13, 0b1111111000000, {}, {}}, {}).matches.empty());
 }

@@ -40,10 +40,10 @@ class StripSweepTest : public ProgramTest {};
 // Every catalogued map of orders 3 to 14.
 TEST_F(StripSweepTest, EveryCataloguedMapGivesAConsistentStrip) {
   generate(14);
-  ASSERT_EQ(orderLast[14], 10902);
-  for (int index = 1; index <= orderLast[14]; ++index) {
-    const int n = orderOfIndex(index);
-    const MapCode code = mapTable[index];
+  ASSERT_EQ(programCatalogue().orderLast[14], 10902);
+  for (int index = 1; index <= programCatalogue().orderLast[14]; ++index) {
+    const int n = programCatalogue().orderOfIndex(index);
+    const MapCode code = programCatalogue().mapTable[index];
     StripFaces s;
     ASSERT_TRUE(buildStripFaces(code, n, s)) << index;
     ASSERT_EQ(s.walk.faceCount, n) << index;

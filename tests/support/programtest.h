@@ -7,6 +7,11 @@
 
 #include "forms/quorvane3.h"
 #include "platform/qt/imagecanvas.h"
+#include "shell/program.h"
+
+// The program's catalogue, and the view its main window has drawn.
+inline Catalogue& programCatalogue() { return programState().catalogue; }
+inline const std::optional<ViewState>& drawnView() { return programState().drawn; }
 
 // The three forms as the program builds them, with an image canvas of the
 // paint box's size attached, and the error box replaced by a list of messages

@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "catalogue/catalogue.h"
-#include "catalogue/generation.h"
 
 namespace {
 
@@ -30,8 +29,8 @@ MapCode canonicalOf(MapCode child, int bits) {
 
 // Extends every map of order n-1 by each of its 0 bits and keeps each new map
 // once, in decreasing code order.
-void scanStraightforward(int n, int firstParent, int lastParent, const OrderScan::Deliver& deliver,
-                         const OrderScan::Progress& progress) {
+void scanStraightforward(const MapCode* mapTable, int n, int firstParent, int lastParent,
+                         const OrderScan::Deliver& deliver, const OrderScan::Progress& progress) {
   const int top = 3 * n - 10;
   const int bits = 3 * n - 6;
   MapCode reference = 0;
@@ -58,6 +57,6 @@ void scanStraightforward(int n, int firstParent, int lastParent, const OrderScan
 
 }  // namespace
 
-void generateMapsStraightforward() {
-  generateMapsWith([](int) -> ScanOrder { return scanStraightforward; });
+ScanMaker straightforwardScan() {
+  return [](int) -> ScanOrder { return scanStraightforward; };
 }

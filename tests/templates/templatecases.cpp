@@ -5,24 +5,21 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/generation.h"
 #include "catalogue/mapidentity.h"
-#include "forms/quorvane1.h"
-#include "forms/quorvane2.h"
-#include "forms/quorvane3.h"
 #include "strips/stripfaces.h"
 
 const std::vector<MapCase>& cataloguedMaps(int lastOrder) {
   static std::vector<MapCase> maps;
   static int generated = 0;
   if (generated < lastOrder) {
-    if (fmain == nullptr) fmain = new Tfmain;
-    if (fmessages == nullptr) fmessages = new Tfmessages;
-    if (fparameters == nullptr) fparameters = new Tfparameters;
-    fparameters->tomax.setText(std::to_string(lastOrder));
-    fparameters->sshow.setItemIndex(listNone);
-    generateMaps();
+    Catalogue catalogue;
+    GenerationSettings settings;
+    settings.lastOrder = [lastOrder] { return lastOrder; };
+    GenerationListener quiet;
+    generateMaps(catalogue, settings, quiet);
     maps.clear();
-    for (int index = 1; index <= orderLast[lastOrder]; ++index) {
-      maps.push_back({mapIdentity(index), mapTable[index], orderOfIndex(index)});
+    for (int index = 1; index <= catalogue.orderLast[lastOrder]; ++index) {
+      maps.push_back({mapIdentity(catalogue, index), catalogue.mapTable[index],
+                      catalogue.orderOfIndex(index)});
     }
     generated = lastOrder;
   }

@@ -13,7 +13,7 @@ struct MapCase {
 };
 
 // Every map of the catalogue from order 3 to lastOrder, generated once per
-// test program on the neutral forms.
+// test program.
 const std::vector<MapCase>& cataloguedMaps(int lastOrder);
 
 // `count` maps of order n, each grown from the order-3 map by attaching

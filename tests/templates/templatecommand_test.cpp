@@ -171,7 +171,8 @@ TEST_F(TemplateCommandTest, ThePdfCarriesTheRecipeAndTheNumbersAsText) {
 
   // The numbers on each back page (no recipe there; the footer cropped off)
   // are the back faces of the sheet's triangles.
-  const FoldingTemplate t = makeFoldingTemplate({"", mapTable[50], 10, false}, {});
+  const FoldingTemplate t =
+      makeFoldingTemplate({"", programCatalogue().mapTable[50], 10, false}, {});
   for (int sheet = 0; sheet < t.sheets; ++sheet) {
     std::multiset<std::string> expected;
     for (const PlacedPiece& p : t.pieces) {
@@ -261,7 +262,7 @@ TEST_F(TemplateCommandTest, TheSvgRendersTheFacesWhereTheyLie) {
   renderer.render(&painter);
   painter.end();
 
-  const FoldingTemplate t = makeFoldingTemplate({"", mapTable[4], 6, false}, {});
+  const FoldingTemplate t = makeFoldingTemplate({"", programCatalogue().mapTable[4], 6, false}, {});
   for (const PlacedPiece& p : t.pieces) {
     for (int k = p.piece.first; k <= p.piece.last; ++k) {
       // Between the centre and a corner, clear of the number and the letters.

@@ -16,10 +16,10 @@
 #include "forms/quorvane3.h"
 #include "platform/application.h"
 #include "platform/inputquery.h"
+#include "shell/findcommand.h"
 #include "strips/normalisation.h"
 #include "strips/stripfaces.h"
 #include "viewer/maphint.h"
-#include "viewer/viewmaps.h"
 #include "viewertest.h"
 
 namespace {
@@ -37,9 +37,9 @@ std::string bitsText(MapCode code, int bits) {
 }
 
 std::string identity(int index) {
-  const int n = orderOfIndex(index);
+  const int n = programCatalogue().orderOfIndex(index);
   return "#" + std::to_string(index) + " (n=" + std::to_string(n) + " #" +
-         std::to_string(index - orderLast[n - 1]) + ")";
+         std::to_string(index - programCatalogue().orderLast[n - 1]) + ")";
 }
 
 class FindMapTest : public ViewerTest {
@@ -47,15 +47,23 @@ class FindMapTest : public ViewerTest {
   // The lines a find writes.
   std::vector<std::string> find(const std::string& text) {
     const std::size_t before = messageCount();
-    run([&] { findMapText(text); });
+    run([&] { findMapCommand(text); });
     return messages(before);
   }
+  // The tip over the view drawn.
+  static std::string hintAt(int x, int y, platform::Rect& area) {
+    return mapHintAt(programCatalogue(), *drawnView(), x, y, area);
+  }
   void expectShown(int index, const std::string& text) {
-    EXPECT_EQ(fparameters->torder.text(), std::to_string(orderOfIndex(index))) << text;
-    EXPECT_EQ(fparameters->tview.text(), std::to_string(index - orderLast[orderOfIndex(index) - 1]))
+    EXPECT_EQ(fparameters->torder.text(), std::to_string(programCatalogue().orderOfIndex(index)))
+        << text;
+    EXPECT_EQ(fparameters->tview.text(),
+              std::to_string(
+                  index - programCatalogue().orderLast[programCatalogue().orderOfIndex(index) - 1]))
         << text;
     EXPECT_EQ(fparameters->tnumber.text(), "1") << text;
-    EXPECT_EQ(fmain->caption(), identity(index) + ": " + octal(mapTable[index])) << text;
+    EXPECT_EQ(fmain->caption(), identity(index) + ": " + octal(programCatalogue().mapTable[index]))
+        << text;
   }
 };
 
@@ -65,17 +73,18 @@ class FindMapTest : public ViewerTest {
 // reading of its code turned and turned round at random, in octal and bits.
 TEST_F(FindMapTest, FindsEveryMapInEveryForm) {
   std::mt19937 random(3);
-  for (int index = 1; index <= orderLast[10]; ++index) {
-    const int n = orderOfIndex(index);
+  for (int index = 1; index <= programCatalogue().orderLast[10]; ++index) {
+    const int n = programCatalogue().orderOfIndex(index);
     const int bits = 3 * n - 6;
-    MapCode reading = mapTable[index];
+    MapCode reading = programCatalogue().mapTable[index];
     const int turn = static_cast<int>(random() % bits);
     if (turn != 0)
       reading = ((reading >> turn) | (reading << (bits - turn))) & ((1ULL << bits) - 1);
     if (random() % 2 == 0) reading = reverseBits(reading, bits - 1);
-    const std::string texts[] = {"#" + std::to_string(index),
-                                 std::to_string(n) + "/" + std::to_string(index - orderLast[n - 1]),
-                                 octal(reading) + "o", bitsText(reading, bits)};
+    const std::string texts[] = {
+        "#" + std::to_string(index),
+        std::to_string(n) + "/" + std::to_string(index - programCatalogue().orderLast[n - 1]),
+        octal(reading) + "o", bitsText(reading, bits)};
     for (const std::string& text : texts) {
       const std::vector<std::string> lines = find(text);
       ASSERT_FALSE(lines.empty()) << text;
@@ -131,7 +140,7 @@ TEST_F(FindMapTest, SaysWhyItFindsNothing) {
   }
   // Orders not generated: those past Last order 10, unless an earlier test
   // in this process generated them.
-  if (orderCount(12) == 0) {
+  if (programCatalogue().orderCount(12) == 0) {
     EXPECT_EQ(find("12/1"), std::vector<std::string>{"Not found: order 12 has not been generated; "
                                                      "set Last order to 12 or more and press "
                                                      "Generate."});
@@ -155,9 +164,10 @@ TEST_F(FindMapTest, SaysWhyItFindsNothing) {
 // one of them, that one alone is found.
 TEST_F(FindMapTest, ListsTheMapsThatShareAStripAndTellsThemApartByTheirFaces) {
   std::map<MapCode, std::vector<int>> byStrip;
-  for (int index = orderLast[9] + 1; index <= orderLast[10]; ++index) {
+  for (int index = programCatalogue().orderLast[9] + 1; index <= programCatalogue().orderLast[10];
+       ++index) {
     StripFaces s;
-    ASSERT_TRUE(buildStripFaces(mapTable[index], 10, s));
+    ASSERT_TRUE(buildStripFaces(programCatalogue().mapTable[index], 10, s));
     byStrip[normaliseStrip(s, 10).mask].push_back(index);
   }
   const auto shared = std::find_if(byStrip.begin(), byStrip.end(),
@@ -168,13 +178,14 @@ TEST_F(FindMapTest, ListsTheMapsThatShareAStripAndTellsThemApartByTheirFaces) {
   const MapCode typed = reverseBits(~shared->first & 0x3FF, 9);
   const std::string digits = bitsText(typed, 10) + "s";
   std::vector<std::string> expected = {std::to_string(maps.size()) + " maps match " + digits + ":"};
-  for (const int index : maps) expected.push_back(identity(index) + ": " + octal(mapTable[index]));
+  for (const int index : maps)
+    expected.push_back(identity(index) + ": " + octal(programCatalogue().mapTable[index]));
   expected.push_back("Found: " + identity(maps[0]));
   EXPECT_EQ(find(digits), expected);
   expectShown(maps[0], digits);
 
   StripFaces s;
-  ASSERT_TRUE(buildStripFaces(mapTable[maps[1]], 10, s));
+  ASSERT_TRUE(buildStripFaces(programCatalogue().mapTable[maps[1]], 10, s));
   normaliseStrip(s, 10);
   std::string withFaces = bitsText(shared->first, 10);
   for (const auto* side : {s.upperFaces, s.lowerFaces}) {
@@ -209,7 +220,7 @@ TEST_F(FindMapTest, TheDialogStartsWithTheLastTextAndCancellingDoesNothing) {
     value = answer;
     return true;
   };
-  lastFindText.clear();
+  programState().lastFindText.clear();
   run([] { fmain->menu1.choose("Find map..."); });
   expectShown(30, "9/8");
   answer.clear();
@@ -227,37 +238,39 @@ TEST_F(FindMapTest, TipsNameTheMapUnderThePointer) {
   run([] { fparameters->Button1.click(); });
   platform::Rect area;
   // Second row, second cell of the 5 x 5 grid: map 7 of order 9.
-  EXPECT_EQ(mapHintAt(250, 170, area), identity(29) + ": " + octal(mapTable[29]));
-  EXPECT_EQ(area.left, cellWidth + cellMargin);
-  EXPECT_EQ(area.top, cellHeight + cellMargin);
-  EXPECT_EQ(area.right, 2 * cellWidth + cellMargin);
-  EXPECT_EQ(area.bottom, 2 * cellHeight + cellMargin);
-  EXPECT_EQ(mapHintAt(2, 2, area), identity(23) + ": " + octal(mapTable[23]));
-  EXPECT_EQ(mapHintAt(5 * cellWidth + cellMargin, 10, area), "");  // past the grid
+  EXPECT_EQ(hintAt(250, 170, area), identity(29) + ": " + octal(programCatalogue().mapTable[29]));
+  EXPECT_EQ(area.left, grid().cellWidth + grid().margin);
+  EXPECT_EQ(area.top, grid().cellHeight + grid().margin);
+  EXPECT_EQ(area.right, 2 * grid().cellWidth + grid().margin);
+  EXPECT_EQ(area.bottom, 2 * grid().cellHeight + grid().margin);
+  EXPECT_EQ(hintAt(2, 2, area), identity(23) + ": " + octal(programCatalogue().mapTable[23]));
+  EXPECT_EQ(hintAt(5 * grid().cellWidth + grid().margin, 10, area), "");  // past the grid
   // Past the order's last map.
   fparameters->tview.setText("26");
   run([] { fparameters->Button1.click(); });
-  EXPECT_EQ(mapHintAt(cellWidth + 20, 20, area), identity(49) + ": " + octal(mapTable[49]));
-  EXPECT_EQ(mapHintAt(2 * cellWidth + 20, 20, area), "");
+  EXPECT_EQ(hintAt(grid().cellWidth + 20, 20, area),
+            identity(49) + ": " + octal(programCatalogue().mapTable[49]));
+  EXPECT_EQ(hintAt(2 * grid().cellWidth + 20, 20, area), "");
   fparameters->tview.setText("1");
 
   fparameters->sview.setItemIndex(showStrips);
   fparameters->snorm.setChecked(true);
   run([] { fparameters->Button1.click(); });
-  const std::string tip = mapHintAt(250, 170, area);
+  const std::string tip = hintAt(250, 170, area);
   fparameters->tview.setText("7");
   fparameters->tnumber.setText("1");
   run([] { fparameters->Button1.click(); });
   const std::string caption = fmain->caption();
   const std::string digits = caption.substr(caption.find(": ") + 2);
-  EXPECT_EQ(tip, identity(29) + ": " + octal(mapTable[29]) + ", strip " + digits);
+  EXPECT_EQ(tip,
+            identity(29) + ": " + octal(programCatalogue().mapTable[29]) + ", strip " + digits);
 
   // Strip lists leave the picture, and its tips, as they were.
   fparameters->sview.setItemIndex(showStripLists);
   fparameters->tview.setText("1");
   fparameters->tnumber.setText("25");
   run([] { fparameters->Button1.click(); });
-  EXPECT_EQ(mapHintAt(250, 170, area), tip);
+  EXPECT_EQ(hintAt(250, 170, area), tip);
 }
 
 TEST_F(FindMapTest, ALeftDoubleClickOpensTheMapAsAMiddleClickDoes) {

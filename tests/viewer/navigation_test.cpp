@@ -6,7 +6,6 @@
 #include "forms/quorvane1.h"
 #include "forms/quorvane3.h"
 #include "platform/keys.h"
-#include "viewer/viewmaps.h"
 #include "viewertest.h"
 
 namespace {
@@ -37,7 +36,7 @@ TEST_F(Navigation, PagingThroughOrderNine) {
   keyDown(platform::vkPrior);
   EXPECT_EQ(fparameters->tview.text(), "26");
   EXPECT_EQ(fmain->caption(), "Order 9: #26 - #27");
-  EXPECT_EQ(gridSide, 5);
+  EXPECT_EQ(grid().side, 5);
   EXPECT_EQ(startMarkers().size(), 2u);
 
   key('>');
@@ -106,7 +105,7 @@ TEST_F(Navigation, KeysDoNothingWithStripListsOrBeforeGenerate) {
   EXPECT_EQ(fparameters->tview.text(), "5");
 
   fparameters->sview.setItemIndex(showMaps);
-  catalogueReady = 0;
+  programCatalogue().ready = false;
   for (char ch : {'\r', '\b', '+', '>', '<'}) key(ch);
   EXPECT_EQ(fparameters->sview.itemIndex(), 0);
   EXPECT_EQ(fparameters->tview.text(), "5");
@@ -124,8 +123,8 @@ TEST_F(Navigation, MiddleClickOpensTheMapUnderItWithFaceNumbers) {
   EXPECT_EQ(fparameters->tnumber.text(), "1");
   EXPECT_TRUE(fparameters->sfaces.checked());
   EXPECT_EQ(fmain->caption().rfind("#56 (n=10 #7): ", 0), 0u) << fmain->caption();
-  EXPECT_EQ(gridSide, 1);
-  EXPECT_EQ(cellMargin, 30);
+  EXPECT_EQ(grid().side, 1);
+  EXPECT_EQ(grid().margin, 30);
   EXPECT_FALSE(recorder->only("textOut").empty());
 }
 
@@ -164,8 +163,8 @@ TEST_F(Navigation, OnlyTheMiddleButtonHeldSelects) {
 }
 
 TEST_F(Navigation, MiddleClickWithoutAGridDoesNothing) {
-  // As at start-up: no grid laid out yet.
-  gridSide = cellWidth = cellHeight = cellMargin = firstViewIndex = 0;
+  // As at start-up: no view drawn yet.
+  ASSERT_FALSE(drawnView().has_value());
   const std::size_t before = messageCount();
   click(MouseButton::Middle, platform::ssMiddle, 300, 200);
   // A paint box smaller than the grid gives cells without width.

@@ -1,7 +1,6 @@
 #include "viewertest.h"
 
 #include "forms/quorvane1.h"
-#include "viewer/viewmaps.h"
 
 void ViewerTest::SetUp() {
   ProgramTest::SetUp();
@@ -26,11 +25,17 @@ std::vector<ViewerTest::Point> ViewerTest::startMarkers() const {
   return result;
 }
 
+const ViewGrid& ViewerTest::grid() const {
+  static const ViewGrid none;
+  return drawnView() ? drawnView()->grid : none;
+}
+
 platform::Rect ViewerTest::cell(int i) const {
-  const int c = i % gridSide;
-  const int r = i / gridSide;
-  return {c * cellWidth + cellMargin, r * cellHeight + cellMargin, (c + 1) * cellWidth - cellMargin,
-          (r + 1) * cellHeight - cellMargin};
+  const ViewGrid& g = grid();
+  const int c = i % g.side;
+  const int r = i / g.side;
+  return {c * g.cellWidth + g.margin, r * g.cellHeight + g.margin, (c + 1) * g.cellWidth - g.margin,
+          (r + 1) * g.cellHeight - g.margin};
 }
 
 bool ViewerTest::inCell(Point p, int i) const {

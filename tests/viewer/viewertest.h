@@ -15,7 +15,9 @@ class ViewerTest : public ProgramTest {
   using Point = std::pair<int, int>;
   // The red start marker of every map drawn, in drawing order.
   std::vector<Point> startMarkers() const;
-  // The inner rectangle of grid cell i as the viewer state describes it.
+  // The grid of the view drawn; all zero before any.
+  const ViewGrid& grid() const;
+  // The inner rectangle of grid cell i as the view drawn describes it.
   platform::Rect cell(int i) const;
   bool inCell(Point p, int i) const;
   bool cleared() const;

@@ -16,8 +16,7 @@ using ViewMaps = ViewerTest;
 void view() { fparameters->Button1.click(); }
 
 TEST_F(ViewMaps, RefusesUntilGenerateHasRun) {
-  catalogueReady = 0;
-  gridSide = 7;
+  programCatalogue().ready = false;
   fparameters->tnumber.setText("0");
   const std::size_t before = messageCount();
   run(view);
@@ -27,7 +26,7 @@ TEST_F(ViewMaps, RefusesUntilGenerateHasRun) {
   EXPECT_TRUE(recorder->calls.empty());
   EXPECT_EQ(fmain->caption(), "Quorvane");
   EXPECT_EQ(fparameters->tnumber.text(), "0");
-  EXPECT_EQ(gridSide, 7);
+  EXPECT_FALSE(drawnView().has_value());
 }
 
 // The lists answer a command; a repaint after a resize or an uncovering of
@@ -45,14 +44,14 @@ TEST_F(ViewMaps, StripListsAreWrittenByViewNotByARepaint) {
 }
 
 TEST_F(ViewMaps, DefaultsShowTwentyFiveMapsOfOrderTenInFiveRows) {
-  run([] { fmain->canvas1.paint(); });
+  run(view);
   EXPECT_TRUE(errors.empty());
   EXPECT_EQ(fmain->caption(), "Order 10: #1 - #25");
-  EXPECT_EQ(gridSide, 5);
-  EXPECT_EQ(cellWidth, 209);
-  EXPECT_EQ(cellHeight, 148);
-  EXPECT_EQ(cellMargin, 10);
-  EXPECT_EQ(firstViewIndex, orderLast[9] + 1);
+  EXPECT_EQ(grid().side, 5);
+  EXPECT_EQ(grid().cellWidth, 209);
+  EXPECT_EQ(grid().cellHeight, 148);
+  EXPECT_EQ(grid().margin, 10);
+  EXPECT_EQ(drawnView()->firstIndex, programCatalogue().orderLast[9] + 1);
 
   ASSERT_FALSE(recorder->calls.empty());
   const auto& clear = recorder->calls.front();
@@ -108,8 +107,8 @@ TEST_F(ViewMaps, SettingsAreCorrectedWrittenBackAndLaidOut) {
     run(view);
     EXPECT_EQ(fparameters->tnumber.text(), c.number_after);
     EXPECT_EQ(fparameters->tview.text(), c.first_after);
-    EXPECT_EQ(gridSide, c.side);
-    EXPECT_EQ(cellMargin, c.margin);
+    EXPECT_EQ(grid().side, c.side);
+    EXPECT_EQ(grid().margin, c.margin);
     EXPECT_EQ(fmain->caption().substr(0, c.caption.size()), c.caption);
     const auto markers = startMarkers();
     ASSERT_EQ(markers.size(), c.maps);
@@ -126,7 +125,7 @@ TEST_F(ViewMaps, FaceNumbersLimitStripsAndLeaveStripListsAlone) {
   fparameters->tnumber.setText("3");
   run(view);
   EXPECT_EQ(fparameters->tnumber.text(), "1");
-  EXPECT_EQ(cellMargin, 10);
+  EXPECT_EQ(grid().margin, 10);
   EXPECT_TRUE(cleared());
 
   fparameters->scomplete.setItemIndex(0);
@@ -137,11 +136,12 @@ TEST_F(ViewMaps, FaceNumbersLimitStripsAndLeaveStripListsAlone) {
   recorder->calls.clear();
   fparameters->sview.setItemIndex(2);
   fparameters->tnumber.setText("25");
+  const std::size_t before = messageCount();
   run(view);
   EXPECT_EQ(fparameters->tnumber.text(), "25");
-  EXPECT_EQ(cellMargin, 10);
-  EXPECT_EQ(gridSide, 5);
+  EXPECT_EQ(messageCount(), before + 25 * 6);  // all 25 listed
   EXPECT_FALSE(cleared());
+  EXPECT_EQ(drawnView()->options.show, showStrips);  // the picture is the one before
 }
 
 TEST_F(ViewMaps, AnOrderNotGeneratedIsNamedAndNothingIsDrawn) {

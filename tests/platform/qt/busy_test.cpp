@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "catalogue/catalogue.h"
-#include "catalogue/generation.h"
 #include "forms/quorvane1.h"
 #include "forms/quorvane2.h"
 #include "forms/quorvane3.h"
@@ -20,6 +19,7 @@
 #include "platform/qt/formwindow.h"
 #include "platform/qt/logview.h"
 #include "platform/qt/paintboxwidget.h"
+#include "shell/generatecommand.h"
 #include "support/programtest.h"
 #include "support/widgetclick.h"
 
@@ -48,7 +48,7 @@ class BusyTest : public ProgramTest {
     mainWindow.reset();
     busy.reset();
     // The other tests of this program start before any Generate.
-    catalogueReady = 0;
+    programCatalogue().ready = false;
     ProgramTest::TearDown();
   }
 
@@ -73,7 +73,7 @@ TEST_F(BusyTest, NoSecondCommandStartsWhileGenerateRuns) {
   int generates = 0, views = 0, keys = 0, mouseDowns = 0;
   fparameters->bgenerate.onClick = [&] {
     ++generates;
-    generateMaps();
+    generateCommand();
   };
   fparameters->Button1.onClick = [&] { ++views; };
   fmain->onKeyPress = [&](char&) { ++keys; };

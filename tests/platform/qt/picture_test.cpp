@@ -19,8 +19,8 @@
 #include "platform/qt/picturepainter.h"
 #include "platform/qt/picturerender.h"
 #include "platform/qt/sharpraster.h"
+#include "shell/viewcommand.h"
 #include "support/programtest.h"
-#include "viewer/viewmaps.h"
 
 using platform::qt::ImageCanvas;
 

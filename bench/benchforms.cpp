@@ -1,0 +1,8 @@
+#include "benchforms.h"
+
+#include "shell/program.h"
+
+void resetForms() {
+  destroyForms();
+  createForms();
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/paintbox.h"
+
+// One navigation command of the main window's keyboard: paging through the
+// order ("+", "-", "." ">", "," "<"), Enter switching Maps and Strips,
+// Backspace inverting Normalize strips. Each reads the fields it needs when
+// it runs, changes the Parameters window's fields and views anew. Nothing
+// before Generate, and nothing with Strip lists.
+void viewKey(char ch);
+
+// A mouse-down on the paint box: a middle click opens the map under it.
+void selectMapAt(platform::ShiftState shift, int x, int y);
+
+// Opens the map under x, y on the view drawn alone with its face numbers,
+// as a middle click does; a left double-click does it where there is no
+// middle button. Nothing before a view has been drawn.
+void openMapAt(int x, int y);

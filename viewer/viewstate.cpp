@@ -1,0 +1,46 @@
+#include "viewer/viewstate.h"
+
+#include <algorithm>
+#include <cmath>
+
+MapStyle ViewOptions::mapStyle() const { return {nodes, faceNumbers, faceFont}; }
+
+StripStyle ViewOptions::stripStyle() const {
+  return {normalise, completeStrips, back,      faceNumbers, backNumbers,
+          lines,     centreLines,    thinLines, faceFont};
+}
+
+int viewedOrderCount(const Catalogue& catalogue, int n) {
+  if (n < firstOrder || n > maxOrder) return 0;
+  return catalogue.orderCount(n);
+}
+
+int mostMapsWithFaceNumbers(const ViewOptions& options) {
+  if (!options.faceNumbers || options.show == showStripLists) return 0;
+  return options.show == showStrips && options.completeStrips ? 1 : 4;
+}
+
+ViewState layOutView(const Catalogue& catalogue, int order, int first, int number,
+                     const ViewOptions& options, int width, int height) {
+  ViewState view;
+  view.order = order;
+  view.first = first;
+  view.number = number;
+  view.options = options;
+  view.firstIndex = catalogue.orderLast[order - 1] + first;
+  view.lastIndex = std::min(view.firstIndex + number - 1, catalogue.orderLast[order]);
+  // The smallest side whose square holds every map.
+  view.grid.side = static_cast<int>(std::sqrt(static_cast<double>(number)) + 0.99);
+  view.grid.margin = options.faceNumbers && options.show == showMaps ? 30 : 10;
+  return layOutAgain(view, width, height);
+}
+
+ViewState layOutAgain(const ViewState& view, int width, int height) {
+  ViewState again = view;
+  again.width = width;
+  again.height = height;
+  // The pixels left over at the right and bottom edges belong to no cell.
+  again.grid.cellWidth = width / view.grid.side;
+  again.grid.cellHeight = height / view.grid.side;
+  return again;
+}
