@@ -148,6 +148,41 @@ TEST(Replay, ARepaintDoesNotWriteTheStripListsAgain) {
             std::count(before.begin(), before.end(), '\n') + 12);
 }
 
+// The tip and a click over a cell name the map drawn there, whatever Order
+// to view and First in order to view hold by now: a middle click, then a
+// double click on the map it opened.
+TEST(Replay, TipAndClickNameTheMapDrawn) {
+  const ReplayRun run = runReplay(
+      "set tomax 9\nset torder 8\nclick Generate\nclick View\nset tview 7\n"
+      "hint 20 20\nmouse middle 20 20\nprint caption\nprint tview\n"
+      "set torder 9\nset tview 5\nhint 20 20\nmouse double 20 20\nprint caption\nprint torder\n"
+      "save-messages @OUT@/messages.txt\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::string first = "#11 (n=8 #1): 762524\n";
+  EXPECT_EQ(run.out, first + first + "1\n" + first + first + "8\n");
+  const std::string messages = readFile(run.folder + "/messages.txt");
+  EXPECT_NE(messages.find("Selected: #1\nSelected: #1\n"), std::string::npos) << messages;
+}
+
+// A repaint draws again what was drawn and reads no field: with a field that
+// is no number it shows no error box and writes nothing, however often it
+// comes. View reads the field and says so.
+TEST(Replay, ARepaintWithABadFieldShowsNoErrorAndLogsNothing) {
+  const ReplayRun run = runReplay(
+      "set tomax 8\nclick Generate\nset torder 8\nclick View\n"
+      "save-canvas @OUT@/before.png\nsave-messages @OUT@/before.txt\n"
+      "set tview abc\npaint\npaint\nsave-canvas @OUT@/after.png\n"
+      "save-messages @OUT@/after.txt\nprint caption\nclick View\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "error: First in order to view: 'abc' is not a valid integer value\n");
+  EXPECT_EQ(run.out, "Order 8: #1 - #12\n");
+  EXPECT_EQ(readFile(run.folder + "/after.txt"), readFile(run.folder + "/before.txt"));
+  const QImage before(QString::fromStdString(run.folder + "/before.png"));
+  ASSERT_FALSE(before.isNull());
+  EXPECT_TRUE(before == QImage(QString::fromStdString(run.folder + "/after.png")));
+}
+
 // The Messages window's commands as a script gives them: part of the text
 // selected and copied, everything selected, a save that fails, Clear.
 TEST(Replay, SelectsCopiesSavesAndClearsTheMessages) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "forms/quorvane1.h"
@@ -41,6 +43,48 @@ TEST_F(ViewMaps, StripListsAreWrittenByViewNotByARepaint) {
   EXPECT_EQ(messageCount(), before + 12);
   EXPECT_EQ(fmain->caption(), "Order 10: #1 - #2");
   EXPECT_TRUE(recorder->calls.empty());
+}
+
+// The window system asks for repaints at any time: each draws the view drawn
+// last again, laid out for the paint box's size, and reads no field.
+TEST_F(ViewMaps, ARepaintDrawsTheViewDrawnAgainAndReadsNoField) {
+  const auto paint = [this] {
+    recorder->calls.clear();
+    run([] { fmain->canvas1.paint(); });
+  };
+  const std::size_t before = messageCount();
+  paint();  // before any view: the paint box stays as it is
+  EXPECT_TRUE(recorder->calls.empty());
+
+  run(view);
+  const std::vector<RecordingCanvas::Call> drawn = recorder->calls;
+  const auto same = [](const std::vector<RecordingCanvas::Call>& a,
+                       const std::vector<RecordingCanvas::Call>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+      return x.op == y.op && x.args == y.args && x.pen.color == y.pen.color;
+    });
+  };
+  fparameters->tview.setText("abc");
+  fparameters->tnumber.setText("");
+  fparameters->torder.setText("9");
+  fmain->setCaption("changed");
+  paint();
+  paint();
+  EXPECT_TRUE(same(recorder->calls, drawn));
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(messageCount(), before);
+  EXPECT_EQ(fmain->caption(), "changed");
+
+  // A resize lays the same maps out anew.
+  fmain->canvas1.resized(600, 400);
+  paint();
+  ASSERT_FALSE(recorder->calls.empty());
+  EXPECT_EQ(recorder->calls.front().args, (std::vector<int>{0, 0, 600, 400}));
+  EXPECT_EQ(grid().cellWidth, 120);
+  EXPECT_EQ(grid().cellHeight, 80);
+  EXPECT_EQ(startMarkers().size(), 25u);
+  for (int i = 0; i < 25; ++i) EXPECT_TRUE(inCell(startMarkers()[i], i)) << i;
+  EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(ViewMaps, DefaultsShowTwentyFiveMapsOfOrderTenInFiveRows) {
