@@ -6,7 +6,9 @@
 
 namespace platform {
 
-enum class PenMode { Copy, Xor, Not };
+// Lines are drawn over what is there: the one mode the drawings use, which
+// they set as they set every pen property they rely on.
+enum class PenMode { Copy };
 
 struct Pen {
   Color color = clBlack;

@@ -10,11 +10,9 @@ namespace platform {
 
 enum class MouseButton { Left, Right, Middle };
 
-// Shift state of a key or mouse event, as a set of flags.
+// Shift state of a key or mouse event, as a set of flags: the mouse buttons
+// held. The program reads no modifier key.
 enum ShiftFlag : unsigned {
-  ssShift = 1,
-  ssAlt = 2,
-  ssCtrl = 4,
   ssLeft = 8,
   ssRight = 16,
   ssMiddle = 32,

@@ -21,17 +21,7 @@ Color fromQColor(const QColor& color) { return rgb(color.red(), color.green(), c
 
 namespace {
 
-QPainter::CompositionMode compositionFor(PenMode mode) {
-  switch (mode) {
-    case PenMode::Xor:
-      return QPainter::RasterOp_SourceXorDestination;
-    case PenMode::Not:
-      return QPainter::RasterOp_NotDestination;
-    case PenMode::Copy:
-      break;
-  }
-  return QPainter::CompositionMode_SourceOver;
-}
+QPainter::CompositionMode compositionFor(PenMode) { return QPainter::CompositionMode_SourceOver; }
 
 QRgb toQRgb(Color color) { return qRgb(redOf(color), greenOf(color), blueOf(color)); }
 

@@ -16,7 +16,7 @@ struct KeyTranslation {
 
 KeyTranslation translateKey(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
 
-// The shift state of an event: modifier keys plus every mouse button held.
+// The shift state of an event: every mouse button held.
 ShiftState shiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
 
 }  // namespace platform::qt

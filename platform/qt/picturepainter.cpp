@@ -99,11 +99,7 @@ std::vector<bool> retracedLines(const DisplayList& list) {
 class Replay {
  public:
   Replay(const DisplayList& list, QPainter& painter, ShapeShortcut* shortcut)
-      : list_(list),
-        painter_(painter),
-        shortcut_(shortcut),
-        rasterOps_(painter.paintEngine() != nullptr &&
-                   painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes)) {}
+      : list_(list), painter_(painter), shortcut_(shortcut) {}
 
   void run();
 
@@ -122,7 +118,6 @@ class Replay {
   const DisplayList& list_;
   QPainter& painter_;
   ShapeShortcut* shortcut_;
-  bool rasterOps_;
 
   // What the commands so far have set: the pen of the lines being gathered
   // and that of the ellipses.
@@ -149,12 +144,7 @@ void Replay::useMode(QPainter::CompositionMode mode) {
 }
 
 void Replay::strokeWith(const Pen& pen) {
-  QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
-  // Vector targets have no such modes; there the pen draws as it would in
-  // copy mode.
-  if (rasterOps_ && pen.mode == PenMode::Xor) mode = QPainter::RasterOp_SourceXorDestination;
-  if (rasterOps_ && pen.mode == PenMode::Not) mode = QPainter::RasterOp_NotDestination;
-  useMode(mode);
+  useMode(QPainter::CompositionMode_SourceOver);
   if (painterPen_ && samePen(*painterPen_, pen)) return;
   QPen qpen(toQColor(pen.color));
   qpen.setWidthF(pen.width < 1 ? 1 : pen.width);

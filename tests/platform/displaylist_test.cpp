@@ -103,7 +103,7 @@ void drawALittleOfEverything(Canvas& c) {
   c.pen.color = platform::clBlack;
   c.brush.color = platform::clRed;
   c.ellipse(6, 16, 14, 24);
-  c.pen = {platform::clGreen, 1, PenMode::Xor};
+  c.pen = {platform::clGreen, 1, PenMode::Copy};
   c.lineTo(30, 30);
   c.font.height = 24;
   c.font.color = platform::clWhite;

@@ -11,7 +11,6 @@
 
 using platform::Canvas;
 using platform::Color;
-using platform::PenMode;
 using platform::qt::ImageCanvas;
 using platform::qt::toQColor;
 using platform::qt::toQFont;
@@ -76,9 +75,6 @@ class FreshPainterCanvas : public Canvas {
     qpen.setCapStyle(Qt::RoundCap);
     qpen.setJoinStyle(Qt::RoundJoin);
     painter.setPen(qpen);
-    painter.setCompositionMode(pen.mode == PenMode::Xor   ? QPainter::RasterOp_SourceXorDestination
-                               : pen.mode == PenMode::Not ? QPainter::RasterOp_NotDestination
-                                                          : QPainter::CompositionMode_SourceOver);
   }
   int x_ = 0;
   int y_ = 0;
@@ -89,8 +85,8 @@ constexpr Color palette[] = {platform::clBlack, platform::clRed,    platform::cl
 
 // The same long run of calls on both canvases, chosen from a fixed seed:
 // lines of every direction and of the widths the program uses, ellipses of
-// the node size everywhere and of other sizes, text, fills and the combining
-// pen modes, between them the state changes a kept painter could carry over.
+// the node size everywhere and of other sizes, text and fills, between them
+// the state changes a kept painter could carry over.
 void drawMixture(Canvas& canvas) {
   std::mt19937 random(12345);
   auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
@@ -99,7 +95,6 @@ void drawMixture(Canvas& canvas) {
 
   for (int step = 0; step < 6000; ++step) {
     const int what = below(100);
-    canvas.pen.mode = what < 4 ? (what < 2 ? PenMode::Xor : PenMode::Not) : PenMode::Copy;
     canvas.pen.color = colour();
     canvas.pen.width = widths[below(6)];
     canvas.brush.color = colour();

@@ -239,12 +239,14 @@ TEST(KeyTranslation, KeysGiveKeyDownCodesAndCharacters) {
       {Qt::Key_Backspace, Qt::NoModifier, "", 0x08, 8},
       {Qt::Key_Return, Qt::NoModifier, "\r", 0x0D, 13},
       {Qt::Key_Enter, Qt::KeypadModifier, "\r", 0x0D, 13},
-      {Qt::Key_Plus, Qt::ShiftModifier, "+", 0xBB, '+'},
-      {Qt::Key_Plus, Qt::KeypadModifier, "+", 0x6B, '+'},
-      {Qt::Key_Greater, Qt::ShiftModifier, ">", 0xBE, '>'},
-      {Qt::Key_Comma, Qt::NoModifier, ",", 0xBC, ','},
-      {Qt::Key_A, Qt::NoModifier, "a", 'A', 'a'},
-      {Qt::Key_Shift, Qt::ShiftModifier, "", 0x10, 0},
+      {Qt::Key_F1, Qt::NoModifier, "", 0x70, 0},
+      // Keys the program reads only as characters, or not at all, have no code.
+      {Qt::Key_Plus, Qt::ShiftModifier, "+", 0, '+'},
+      {Qt::Key_Plus, Qt::KeypadModifier, "+", 0, '+'},
+      {Qt::Key_Greater, Qt::ShiftModifier, ">", 0, '>'},
+      {Qt::Key_Comma, Qt::NoModifier, ",", 0, ','},
+      {Qt::Key_A, Qt::NoModifier, "a", 0, 'a'},
+      {Qt::Key_Shift, Qt::ShiftModifier, "", 0, 0},
       {Qt::Key_Eacute, Qt::NoModifier, QString(QChar(0xE9)), 0, 0},
   };
   for (const Case& c : cases) {
@@ -254,7 +256,7 @@ TEST(KeyTranslation, KeysGiveKeyDownCodesAndCharacters) {
   }
   EXPECT_EQ(platform::qt::shiftStateOf(Qt::ShiftModifier | Qt::ControlModifier,
                                        Qt::LeftButton | Qt::MiddleButton),
-            platform::ssShift | platform::ssCtrl | platform::ssLeft | platform::ssMiddle);
+            platform::ssLeft | platform::ssMiddle);
 }
 
 TEST_F(QtWindowsTest, MainWindowKeysReachTheForm) {
@@ -265,7 +267,8 @@ TEST_F(QtWindowsTest, MainWindowKeysReachTheForm) {
   QKeyEvent plus(QEvent::KeyPress, Qt::Key_Plus, Qt::ShiftModifier, "+");
   QApplication::sendEvent(mainWindow.get(), &pageUp);
   QApplication::sendEvent(mainWindow.get(), &plus);
-  EXPECT_EQ(seen, (std::vector<std::pair<char, int>>{{'d', 0x21}, {'d', 0xBB}, {'p', '+'}}));
+  // "+" has no key-down code: the program reads it as a character only.
+  EXPECT_EQ(seen, (std::vector<std::pair<char, int>>{{'d', 0x21}, {'p', '+'}}));
 }
 
 TEST_F(QtWindowsTest, PopupMenuHasTheFormsItemsAndRunsThem) {
@@ -381,7 +384,7 @@ TEST_F(QtWindowsTest, PaintBoxMouseDownCarriesEveryButtonHeld) {
                     Qt::LeftButton | Qt::MiddleButton, Qt::ShiftModifier);
   QApplication::sendEvent(box, &press);
   EXPECT_EQ(button, platform::MouseButton::Left);
-  EXPECT_EQ(shift, platform::ssLeft | platform::ssMiddle | platform::ssShift);
+  EXPECT_EQ(shift, platform::ssLeft | platform::ssMiddle);
   EXPECT_EQ(x, 120);
   EXPECT_EQ(y, 45);
 }
