@@ -15,12 +15,13 @@ void circleAt(platform::Canvas& canvas, int column, int row) {
 }  // namespace
 
 DrawingReport drawMap(platform::Canvas* canvas, const Catalogue& catalogue, int index,
-                      const MapStyle& style, int left, int right, int top, int bottom) {
+                      const MapStyle& style, int left, int right, int top, int bottom,
+                      bool named) {
   DrawingReport report;
   if (index < 1 || index > lastSlot) return report;
   const int order = catalogue.orderOfIndex(index);
   const MapCode code = catalogue.mapTable[index];
-  report.caption = mapIdentityAndCode(catalogue, index);
+  if (named) report.caption = mapIdentityAndCode(catalogue, index);
 
   // A cell turned inside out by a window too small for its margins has no room
   // for a map; drawing it mirrored would only spill over its neighbours.

@@ -13,7 +13,9 @@ struct MapStyle {
 // Draws the map at catalogue index `index` as its closed lattice walk in the
 // cell left..right, top..bottom (nothing without a canvas): black lines,
 // light blue where the walk passes a segment again, node circles, a red
-// start marker and, with face numbers, the face labels. Its caption names
-// the map and its code.
+// start marker and, with face numbers, the face labels. With `named` (the
+// map is shown alone) the caption names the map and its code; a grid of
+// many maps spares making a caption per cell.
 DrawingReport drawMap(platform::Canvas* canvas, const Catalogue& catalogue, int index,
-                      const MapStyle& style, int left, int right, int top, int bottom);
+                      const MapStyle& style, int left, int right, int top, int bottom,
+                      bool named = true);

@@ -21,7 +21,8 @@ bool stripOf(const Catalogue& catalogue, int index, bool normalise, int& n, Stri
 }  // namespace
 
 DrawingReport drawStrip(platform::Canvas* canvas, const Catalogue& catalogue, int index,
-                        const StripStyle& style, int left, int right, int top, int bottom) {
+                        const StripStyle& style, int left, int right, int top, int bottom,
+                        bool named) {
   DrawingReport report;
   // Only catalogue slots hold maps; the viewer never passes anything else.
   if (index < 1 || index > lastSlot) return report;
@@ -31,7 +32,7 @@ DrawingReport drawStrip(platform::Canvas* canvas, const Catalogue& catalogue, in
     report.lines.push_back(facePairNotFound);
     return report;
   }
-  report.caption = stripCaption(catalogue, index, n, s);
+  if (named) report.caption = stripCaption(catalogue, index, n, s);
   if (canvas != nullptr) paintStrip(*canvas, n, s, style, left, right, top, bottom);
   return report;
 }

@@ -3,8 +3,8 @@
 
 #include "catalogue/catalogue.h"
 #include "platform/canvas.h"
-#include "strips/drawstrip.h"
 #include "strips/stripfaces.h"
+#include "strips/stripstyle.h"
 
 // The caption of the order-n map at catalogue index `index` shown alone as
 // its strip: its identity and the one-third strip's digits.

@@ -1,8 +1,10 @@
 #include "templates/facepalette.h"
 
+#include <iterator>
+
 namespace {
 
-constexpr platform::Color palette[paletteSize] = {
+constexpr platform::Color palette[] = {
     platform::rgb(0xFF, 0x69, 0x00), platform::rgb(0x69, 0xC3, 0xFF),
     platform::rgb(0xFF, 0xF0, 0x96), platform::rgb(0xC3, 0x96, 0xA5),
     platform::rgb(0xD2, 0xFF, 0xD2), platform::rgb(0xB4, 0xC3, 0xD2),
@@ -15,6 +17,7 @@ constexpr platform::Color palette[paletteSize] = {
     platform::rgb(0x4B, 0xC3, 0x96), platform::rgb(0x69, 0xA5, 0x1E),
     platform::rgb(0xA5, 0x96, 0x78),
 };
+static_assert(std::size(palette) == paletteSize, "a colour for every face");
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "catalogue/mapcode.h"
 #include "platform/color.h"
 
 // The tint of each face of a folding template, one colour per face number 1
@@ -13,4 +14,5 @@
 // from the white paper.
 platform::Color faceColor(int face);
 
-constexpr int paletteSize = 21;
+// A colour for every face a map can have.
+constexpr int paletteSize = maxOrder;

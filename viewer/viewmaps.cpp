@@ -1,7 +1,5 @@
 #include "viewer/viewmaps.h"
 
-#include <cstdio>
-
 #include "mapview/drawmap.h"
 #include "platform/textformat.h"
 #include "strips/drawstrip.h"
@@ -26,6 +24,8 @@ DrawingReport drawView(platform::Canvas* canvas, const Catalogue& catalogue,
     canvas->fillRect({0, 0, view.width, view.height});
   }
   const ViewGrid& grid = view.grid;
+  // A map shown alone names itself in the caption.
+  const bool alone = view.number == 1;
   const MapStyle mapStyle = view.options.mapStyle();
   const StripStyle stripStyle = view.options.stripStyle();
   int index = view.firstIndex;
@@ -38,9 +38,9 @@ DrawingReport drawView(platform::Canvas* canvas, const Catalogue& catalogue,
       const int bottom = r * grid.cellHeight - grid.margin;
       DrawingReport cell =
           view.options.show == showMaps
-              ? drawMap(canvas, catalogue, index, mapStyle, left, right, top, bottom)
-              : drawStrip(canvas, catalogue, index, stripStyle, left, right, top, bottom);
-      if (view.number == 1 && !cell.caption.empty()) report.caption = std::move(cell.caption);
+              ? drawMap(canvas, catalogue, index, mapStyle, left, right, top, bottom, alone)
+              : drawStrip(canvas, catalogue, index, stripStyle, left, right, top, bottom, alone);
+      if (!cell.caption.empty()) report.caption = std::move(cell.caption);
       for (std::string& line : cell.lines) report.lines.push_back(std::move(line));
     }
   }
