@@ -11,9 +11,9 @@
 enum StripsItem : int { stripsOneThird = 0, stripsComplete = 1 };
 enum ListItem : int { listScreen = 0, listFile = 1, listBoth = 2, listNone = 3 };
 
-// The Parameters window: every setting of the program, read by each command
-// at the moment it needs it. The shell connects its buttons and fields to
-// the commands and their validation.
+// The Parameters window: every setting of the program, which the shell reads
+// when a command runs and passes on as values. The shell connects its
+// buttons and fields to the commands and their validation.
 class Tfparameters : public platform::Form {
  public:
   Tfparameters();
