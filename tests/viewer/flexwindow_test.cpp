@@ -102,13 +102,14 @@ TEST(FlexWindow, FlexesToEveryStateOfTheTable) {
 // A refused pinch says so and changes nothing; the flexes before it stay.
 TEST(FlexWindow, ARefusedPinchStopsTheSequence) {
   FlexWindowModel model = opened(trihexaflexagon);
-  // The trihexaflexagon opens at every other corner only.
-  const AppliedFlexes applied = flexWindowDo(model, {Flex::Pinch, Flex::NextCorner, Flex::Pinch,
-                                                     Flex::Pinch});
+  // After a pinch the trihexaflexagon does not open at the same corner again
+  // (its traverse reads P>P>P).
+  const AppliedFlexes applied = flexWindowDo(model, {Flex::Pinch, Flex::Pinch, Flex::NextCorner});
   EXPECT_TRUE(applied.refused);
-  EXPECT_EQ(applied.made, 2);
+  EXPECT_EQ(applied.made, 1);
   EXPECT_EQ(model.notice, "No pinch flex at this corner: the flexagon does not open here.");
-  EXPECT_EQ(sequenceSoFar(model.session), "P>");
+  EXPECT_EQ(sequenceSoFar(model.session), "P");
+  EXPECT_EQ(stateNumber(model.session), 2);
   flexWindowDo(model, {Flex::NextCorner});
   EXPECT_TRUE(model.notice.empty());
 }

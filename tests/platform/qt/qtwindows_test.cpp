@@ -450,10 +450,11 @@ TEST(FontChooser, KeepsTheProgramsFontUntilTheUserChangesIt) {
 // timer ticks only while the program asks it to.
 TEST_F(QtWindowsTest, FlexagonWindowDrawsBelowItsButtonsFlexesByKeysAndTicksItsTimer) {
   FormWindow window(*fflexagon, FormWindow::CloseAction::Hide);
-  auto* surface = window.findChild<platform::qt::PaintBoxWidget*>();
+  auto* surface = window.findChild<platform::qt::PaintBoxWidget*>("canvas2");
   ASSERT_NE(surface, nullptr);
   EXPECT_EQ(surface->geometry(), QRect(0, flexButtonRowHeight, window.width(),
                                        window.height() - flexButtonRowHeight));
+  window.show();
   window.resize(window.width() + 100, window.height() + 50);
   EXPECT_EQ(surface->geometry(), QRect(0, flexButtonRowHeight, window.width(),
                                        window.height() - flexButtonRowHeight));
