@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
   fmessages->SaveDialog1.runner = platform::qt::saveDialogRunner();
   platform::qt::installHelpDisplays();
   platform::qt::fitWindowsToScreen(mainWindow, messagesWindow, parametersWindow);
+  platform::qt::fitWindowToScreen(flexagonWindow);
 
   // The side windows stay hidden until the program shows them on start-up.
   fmain->show();

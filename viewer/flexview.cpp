@@ -113,13 +113,15 @@ void closedCorner(Canvas& canvas, const HexagonPlace& h, int corner) {
   canvas.lineTo(platform::pixelOf(tip.x + uy * reach), platform::pixelOf(tip.y - ux * reach));
 }
 
-void pinchCorner(Canvas& canvas, const HexagonPlace& h, double corner) {
+// A red dot beyond the pinch corner; a ring where the flexagon does not open
+// there, so the grey bar shows through it.
+void pinchCorner(Canvas& canvas, const HexagonPlace& h, double corner, bool opens) {
   const PointF at = cornerAt(h, corner);
   const double ux = (at.x - h.cx) / h.radius;
   const double uy = (at.y - h.cy) / h.radius;
   const double reach = std::max(6.0, h.radius / 10);
   disc(canvas, {at.x + ux * reach, at.y + uy * reach}, static_cast<int>(reach * 0.6),
-       pinchColour, pinchColour, 1);
+       pinchColour, opens ? pinchColour : platform::clWhite, opens ? 1 : 2);
 }
 
 // The hexagon seen from above, with a flex in progress shown moving.
@@ -144,13 +146,16 @@ void topHexagon(Canvas& canvas, const HexagonPlace& h, const FlexWindowModel& mo
     corner = a.cornerBefore + step * t;
   }
   triangles(canvas, h, shown, squeeze);
-  if (!a.running) {
-    const std::vector<int> open = openCorners(session);
-    for (int c = 0; c < hexagonCorners; ++c) {
-      if (std::find(open.begin(), open.end(), c) == open.end()) closedCorner(canvas, h, c);
-    }
+  if (a.running) {
+    pinchCorner(canvas, h, corner, true);
+    return;
   }
-  pinchCorner(canvas, h, corner);
+  const std::vector<int> open = openCorners(session);
+  const auto opens = [&open](int c) { return std::find(open.begin(), open.end(), c) != open.end(); };
+  pinchCorner(canvas, h, corner, opens(session.at.corner));
+  for (int c = 0; c < hexagonCorners; ++c) {
+    if (!opens(c)) closedCorner(canvas, h, c);
+  }
 }
 
 // The map's walk as the main window draws it, with the step (or two) of
@@ -291,7 +296,7 @@ FlexViewLayout drawFlexView(Canvas& canvas, const FlexWindowModel& model, int wi
   setText(canvas, 12, false, closedColour);
   canvas.brush.color = platform::clWhite;
   canvas.textOut(margin, platform::pixelOf(top.cy + top.radius) + 8,
-                 "Red: the pinch corner. Grey bar: it does not open there.");
+                 "Red dot: the pinch corner. Grey bar: the flexagon does not open there.");
 
   const int rightLeft = margin + static_cast<int>(side) + margin;
   const int rightWidth = tableLeft - margin - rightLeft;
