@@ -27,7 +27,7 @@ platform::HelpSection flexagonHelpSection() {
                "the faces on top, in the colours of the folding templates, with their numbers; "
                "the small hexagon beside it is the side below, seen from below",
                [](Canvas& c, int s) { triangle(c, s, 1); }},
-              {"Red dot", "the pinch corner: where P and P' flex",
+              {"Red dot", "the pinch corner, where P and P' flex; a red ring where they cannot",
                [](Canvas& c, int s) {
                  triangle(c, s, 2);
                  c.pen = {platform::clRed, 1, platform::PenMode::Copy};
