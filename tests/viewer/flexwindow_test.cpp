@@ -238,3 +238,34 @@ TEST_F(FlexMenuTest, OffersTheMapInViewAndOpensTheWindowOnTheOneTyped) {
   EXPECT_EQ(fflexagon->caption(), "Flexagon 7777771252525252524");
   EXPECT_TRUE(errors.empty());
 }
+
+// Play steps through the traverse on the timer's ticks and keeps the timer
+// running only while it plays or a flex is moving.
+TEST_F(FlexMenuTest, PlayStepsThroughTheTraverseOnTheTimer) {
+  run([] { flexMapCommand("6/3"); });
+  fflexagon->sanimate.setChecked(false);
+  EXPECT_FALSE(fflexagon->timer1.enabled());
+  run([] { flexPlay(); });
+  ASSERT_TRUE(programState().flexagon);
+  const FlexWindowModel& model = *programState().flexagon;
+  EXPECT_EQ(model.session.done, 1u);
+  EXPECT_TRUE(fflexagon->timer1.enabled());
+  // A second or two of ticks makes a few more steps.
+  for (int tick = 0; tick < 2000 / fflexagon->timer1.interval(); ++tick) {
+    run([] { fflexagon->timer1.tick(); });
+  }
+  EXPECT_GT(model.session.done, 2u);
+  EXPECT_TRUE(model.traverseFollowed);
+  run([] { flexPlay(); });
+  EXPECT_FALSE(fflexagon->timer1.enabled());
+  const std::size_t done = model.session.done;
+  run([] { fflexagon->timer1.tick(); });
+  EXPECT_EQ(model.session.done, done);
+  fflexagon->sanimate.setChecked(true);
+  run([] { flexOnce(Flex::NextCorner); });
+  EXPECT_TRUE(fflexagon->timer1.enabled());
+  for (int tick = 0; tick * fflexagon->timer1.interval() <= flexAnimationMs; ++tick) {
+    run([] { fflexagon->timer1.tick(); });
+  }
+  EXPECT_FALSE(fflexagon->timer1.enabled());
+}
