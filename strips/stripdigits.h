@@ -34,6 +34,7 @@ class StripDigitsReader {
   bool read(MapCode code, MapCode& digits);
 
   struct State;
+  struct Entry;
   struct Strip;
 
  private:
@@ -41,5 +42,6 @@ class StripDigitsReader {
   MapCode previous_ = 0;
   int built_ = 0;                    // positions of previous_ whose states are known
   std::vector<State> before_;        // before_[p]: the walk before position p is read
+  std::unique_ptr<Entry[]> entries_; // the entries ahead, stacked, of every position
   std::unique_ptr<Strip[]> strips_;  // strips_[f]: the strip once f faces are attached
 };

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/qt/coverageblend.h"
+
 namespace platform::qt {
 
 namespace {
@@ -56,16 +58,6 @@ void readRuns(const QImage& scratch, int anchorX, int anchorY, CoverageStamp& st
   }
 }
 
-inline QRgb blend(QRgb under, QRgb colour, unsigned alpha) {
-  const unsigned rest = 255 - alpha;
-  unsigned rb = (colour & 0xff00ff) * alpha + (under & 0xff00ff) * rest + 0x800080;
-  unsigned g = (colour & 0x00ff00) * alpha + (under & 0x00ff00) * rest + 0x008000;
-  // Division by 255, rounded, in both packed channels at once.
-  rb = ((rb + ((rb >> 8) & 0xff00ff)) >> 8) & 0xff00ff;
-  g = ((g + ((g >> 8) & 0x00ff00)) >> 8) & 0x00ff00;
-  return 0xff000000 | rb | g;
-}
-
 void blendRuns(const StampTarget& image, const CoverageStamp& stamp,
                const std::vector<CoverageStamp::Run>& runs, int x, int y, QRgb colour) {
   uchar* const bits = image.bits;
@@ -83,14 +75,9 @@ void blendRuns(const StampTarget& image, const CoverageStamp& stamp,
       from = 0;
     }
     to = std::min(to, width);
-    QRgb* pixel = reinterpret_cast<QRgb*>(bits + row * bytesPerLine) + from;
-    for (int i = from; i < to; ++i, ++pixel, ++cover) {
-      if (*cover == 255) {
-        *pixel = colour;
-      } else {
-        *pixel = blend(*pixel, colour, *cover);
-      }
-    }
+    if (from >= to) continue;
+    blendCoverage(reinterpret_cast<QRgb*>(bits + row * bytesPerLine) + from, cover, to - from,
+                  colour);
   }
 }
 

@@ -127,8 +127,9 @@ TEST_F(PictureTest, TheSvgReadBackAgreesWithTheRasterWithinAPixel) {
     const auto recorded = draw(view, true);
     std::string bytes;
     std::string reason;
-    ASSERT_TRUE(platform::qt::renderPicture({&recorded->displayList(), fmain->caption()},
-                                            platform::PictureFormat::svg, file, bytes, reason))
+    ASSERT_TRUE(platform::qt::renderPictureBytes({&recorded->displayList(), fmain->caption()},
+                                                 platform::PictureFormat::svg, file, bytes,
+                                                 reason))
         << reason;
     EXPECT_NE(bytes.find("<title>" + fmain->caption() + "</title>"), std::string::npos);
 
