@@ -4,12 +4,12 @@
 // against its budget: the redraw against the 16.7 ms of a 60 Hz frame
 // (frame_share; within half a frame, so a busy neighbour does not cost one),
 // the first SVG saved in a process against a repeated one and against the
-// 300 ms a save may take (first_budget_share).
+// 300 ms a save may take (first_budget_share); both in the thread's own time.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <QImage>
-#include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <string>
 
@@ -65,10 +65,13 @@ void BM_Save(benchmark::State& state, View view, const char* extension) {
   std::remove(file.name.c_str());
 }
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
+// The machine the benchmarks run on is shared: the time this thread ran,
+// which counts the kernel's work for it (page faults, copying into files),
+// says what a redraw or a save costs where waiting for a core would not.
+double threadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 constexpr double frameSeconds = 1.0 / 60;
@@ -84,10 +87,10 @@ void BM_ShowOrder14AtRatio2(benchmark::State& state) {
   kept.draw(recorded.list(), screen);
   double seconds = 0;
   for (auto _ : state) {
-    const auto start = Clock::now();
+    const double start = threadSeconds();
     kept.draw(recorded.list(), screen);
     benchmark::DoNotOptimize(screen.constBits());
-    seconds += secondsSince(start);
+    seconds += threadSeconds() - start;
   }
   state.counters["frame_share"] = seconds / static_cast<double>(state.iterations()) / frameSeconds;
 }
@@ -102,10 +105,10 @@ void BM_SaveOrder14SvgFirstAgainstRepeated(benchmark::State& state) {
   const platform::Picture picture{&recorded.list(), "Order 14: #1 - #400"};
   const platform::PictureFile file{benchFolder() + "/quorvane-bench-picture.svg"};
   const auto save = [&] {
-    const auto start = Clock::now();
+    const double start = threadSeconds();
     const std::string reason = platform::writePictureFile(picture, file);
     if (!reason.empty()) state.SkipWithError(reason.c_str());
-    return secondsSince(start);
+    return threadSeconds() - start;
   };
   double first = 0;
   double repeated = 0;

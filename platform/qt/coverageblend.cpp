@@ -1,5 +1,6 @@
 #include "platform/qt/coverageblend.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -27,6 +28,10 @@ void blendPlain(QRgb* pixels, const std::uint8_t* coverage, int count, QRgb colo
   for (int i = 0; i < count; ++i) pixels[i] = blendPixel(pixels[i], colour, coverage[i]);
 }
 
+void spansPlain(const CoverageSpan* spans, int count, QRgb colour) {
+  for (int k = 0; k < count; ++k) blendPlain(spans[k].pixels, spans[k].coverage, spans[k].count, colour);
+}
+
 #ifdef QUORVANE_X86_VECTORS
 
 // The same sum as blendPixel in 16-bit lanes, one channel each; under and
@@ -40,7 +45,7 @@ inline __m128i blendLanes(__m128i under, __m128i colour, __m128i alpha) {
   return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
 }
 
-void blendSse2(QRgb* pixels, const std::uint8_t* coverage, int count, QRgb colour) {
+inline void runSse2(QRgb* pixels, const std::uint8_t* coverage, int count, QRgb colour) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
   const __m128i wide = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(colour)), zero);
@@ -60,7 +65,11 @@ void blendSse2(QRgb* pixels, const std::uint8_t* coverage, int count, QRgb colou
                                     _mm_unpackhi_epi8(alpha, zero));
     _mm_storeu_si128(at, _mm_or_si128(_mm_packus_epi16(low, high), opaque));
   }
-  blendPlain(pixels + i, coverage + i, count - i, colour);
+  for (; i < count; ++i) pixels[i] = blendPixel(pixels[i], colour, coverage[i]);
+}
+
+void spansSse2(const CoverageSpan* spans, int count, QRgb colour) {
+  for (int k = 0; k < count; ++k) runSse2(spans[k].pixels, spans[k].coverage, spans[k].count, colour);
 }
 
 __attribute__((target("avx2"))) inline __m256i blendLanes256(__m256i under, __m256i colour,
@@ -73,43 +82,55 @@ __attribute__((target("avx2"))) inline __m256i blendLanes256(__m256i under, __m2
   return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
 }
 
-__attribute__((target("avx2"))) void blendAvx2(QRgb* pixels, const std::uint8_t* coverage,
-                                                int count, QRgb colour) {
+// Eight pixels from `at` on, of which the first `count` (1 to 8) are blended
+// and stored: the others are neither written nor read, so a run may end at
+// the edge of the image.
+__attribute__((target("avx2"))) inline void eightAvx2(QRgb* at, const std::uint8_t* coverage,
+                                                       int count, __m256i wide) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xff000000u));
-  const __m256i wide = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(colour)), zero);
   // Copies each pixel's coverage byte into the four bytes of its pixel.
   const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3,  //
                                           4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7, 7);
-  int i = 0;
-  for (; i + 8 <= count; i += 8) {
-    std::uint64_t eight;
-    std::memcpy(&eight, coverage + i, 8);
-    // Both halves hold the eight bytes, so one in-lane shuffle spreads them.
-    const __m256i alpha =
-        _mm256_shuffle_epi8(_mm256_set1_epi64x(static_cast<long long>(eight)), spread);
-    auto* at = reinterpret_cast<__m256i*>(pixels + i);
-    const __m256i under = _mm256_loadu_si256(at);
-    const __m256i low = blendLanes256(_mm256_unpacklo_epi8(under, zero), wide,
-                                      _mm256_unpacklo_epi8(alpha, zero));
-    const __m256i high = blendLanes256(_mm256_unpackhi_epi8(under, zero), wide,
-                                       _mm256_unpackhi_epi8(alpha, zero));
-    _mm256_storeu_si256(at, _mm256_or_si256(_mm256_packus_epi16(low, high), opaque));
+  const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(count), lanes);
+  std::uint64_t eight;
+  std::memcpy(&eight, coverage, 8);
+  // Both halves hold the eight bytes, so one in-lane shuffle spreads them.
+  const __m256i alpha =
+      _mm256_shuffle_epi8(_mm256_set1_epi64x(static_cast<long long>(eight)), spread);
+  auto* pixels = reinterpret_cast<int*>(at);
+  const __m256i under = _mm256_maskload_epi32(pixels, mask);
+  const __m256i low = blendLanes256(_mm256_unpacklo_epi8(under, zero), wide,
+                                    _mm256_unpacklo_epi8(alpha, zero));
+  const __m256i high = blendLanes256(_mm256_unpackhi_epi8(under, zero), wide,
+                                     _mm256_unpackhi_epi8(alpha, zero));
+  _mm256_maskstore_epi32(pixels, mask, _mm256_or_si256(_mm256_packus_epi16(low, high), opaque));
+}
+
+__attribute__((target("avx2"))) void spansAvx2(const CoverageSpan* spans, int count,
+                                                QRgb colour) {
+  const __m256i wide =
+      _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(colour)), _mm256_setzero_si256());
+  for (int k = 0; k < count; ++k) {
+    const CoverageSpan& span = spans[k];
+    for (int i = 0; i < span.count; i += 8) {
+      eightAvx2(span.pixels + i, span.coverage + i, std::min(span.count - i, 8), wide);
+    }
   }
-  blendSse2(pixels + i, coverage + i, count - i, colour);
 }
 
 #endif
 
-using Blend = void (*)(QRgb*, const std::uint8_t*, int, QRgb);
+using Blend = void (*)(const CoverageSpan*, int, QRgb);
 
 Blend blendOf(BlendWay way) {
 #ifdef QUORVANE_X86_VECTORS
-  if (way == BlendWay::avx2) return blendAvx2;
-  if (way == BlendWay::sse2) return blendSse2;
+  if (way == BlendWay::avx2) return spansAvx2;
+  if (way == BlendWay::sse2) return spansSse2;
 #endif
   (void)way;
-  return blendPlain;
+  return spansPlain;
 }
 
 }  // namespace
@@ -139,14 +160,13 @@ BlendWay chosenBlendWay() {
   return chosen;
 }
 
-void blendCoverage(QRgb* pixels, const std::uint8_t* coverage, int count, QRgb colour) {
+void blendCoverageSpans(const CoverageSpan* spans, int count, QRgb colour) {
   static const Blend blend = blendOf(chosenBlendWay());
-  blend(pixels, coverage, count, colour);
+  blend(spans, count, colour);
 }
 
-void blendCoverageBy(BlendWay way, QRgb* pixels, const std::uint8_t* coverage, int count,
-                     QRgb colour) {
-  if (canBlend(way)) blendOf(way)(pixels, coverage, count, colour);
+void blendCoverageSpansBy(BlendWay way, const CoverageSpan* spans, int count, QRgb colour) {
+  if (canBlend(way)) blendOf(way)(spans, count, colour);
 }
 
 }  // namespace platform::qt

@@ -60,25 +60,30 @@ void readRuns(const QImage& scratch, int anchorX, int anchorY, CoverageStamp& st
 
 void blendRuns(const StampTarget& image, const CoverageStamp& stamp,
                const std::vector<CoverageStamp::Run>& runs, int x, int y, QRgb colour) {
-  uchar* const bits = image.bits;
-  const qsizetype bytesPerLine = image.bytesPerLine;
-  const int width = image.width;
-  const int height = image.height;
+  // A stamp has a few dozen runs: they are clipped here and blended in
+  // batches, so choosing the way to blend them costs once per batch.
+  constexpr int batch = 64;
+  CoverageSpan spans[batch];
+  int count = 0;
   for (const CoverageStamp::Run& run : runs) {
     const int row = y + run.dy;
-    if (row < 0 || row >= height) continue;
+    if (row < 0 || row >= image.height) continue;
     int from = x + run.dx;
-    int to = from + run.length;
+    const int to = std::min(from + run.length, image.width);
     const std::uint8_t* cover = stamp.coverage.data() + run.offset;
     if (from < 0) {
       cover -= from;
       from = 0;
     }
-    to = std::min(to, width);
     if (from >= to) continue;
-    blendCoverage(reinterpret_cast<QRgb*>(bits + row * bytesPerLine) + from, cover, to - from,
-                  colour);
+    spans[count++] = {reinterpret_cast<QRgb*>(image.bits + row * image.bytesPerLine) + from,
+                      cover, to - from};
+    if (count == batch) {
+      blendCoverageSpans(spans, count, colour);
+      count = 0;
+    }
   }
+  blendCoverageSpans(spans, count, colour);
 }
 
 }  // namespace
@@ -125,6 +130,7 @@ CoverageStamp CoverageStamps::record(const Shape& shape) const {
   }
   paint(false);
   readRuns(scratch, anchorX, anchorY, stamp, stamp.penRuns);
+  stamp.coverage.resize(stamp.coverage.size() + coverageReadAhead, 0);
   stamp.recorded = true;
   return stamp;
 }
