@@ -102,7 +102,9 @@ void BM_FindStripOnOneThread(benchmark::State& state) {
   const Catalogue& catalogue = generateOnce();
   const StripText strip = firstMapsStrip();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(searchStrip(catalogue, strip, [](double) {}, 1).matches.size());
+    benchmark::DoNotOptimize(searchStrip(
+                                 catalogue, strip, [](double) {}, 1)
+                                 .matches.size());
   }
   state.counters["budget_share"] = benchmark::Counter(
       0.5, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

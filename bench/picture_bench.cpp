@@ -9,8 +9,8 @@
 #include <malloc.h>
 
 #include <QImage>
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "benchsetup.h"

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <condition_variable>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -43,7 +44,12 @@ class TextAhead {
       changed_.notify_all();
     }
     changed_.wait(lock, [&] { return made_ > taken_ || finished_; });
-    if (made_ == taken_) return nullptr;
+    if (made_ == taken_) {
+      // Making the text failed (out of memory): the caller hears it as the
+      // failure of the save, as it would if it had made the text itself.
+      if (failure_) std::rethrow_exception(failure_);
+      return nullptr;
+    }
     return readers_[taken_++ % depth].get();
   }
 
@@ -52,6 +58,20 @@ class TextAhead {
   static constexpr std::size_t depth = 3;
 
   void make() {
+    try {
+      makeBlocks();
+    } catch (...) {
+      const std::lock_guard lock(mutex_);
+      failure_ = std::current_exception();
+    }
+    {
+      const std::lock_guard lock(mutex_);
+      finished_ = true;
+    }
+    changed_.notify_all();
+  }
+
+  void makeBlocks() {
     const std::size_t count = store_.count();
     for (std::size_t line = 0, block = 0; line < count; ++block) {
       {
@@ -66,11 +86,6 @@ class TextAhead {
       }
       changed_.notify_all();
     }
-    {
-      const std::lock_guard lock(mutex_);
-      finished_ = true;
-    }
-    changed_.notify_all();
   }
 
   const LineStore& store_;
@@ -82,14 +97,14 @@ class TextAhead {
   std::size_t done_ = 0;   // blocks written, whose readers may be used again
   bool finished_ = false;
   bool stopped_ = false;
+  std::exception_ptr failure_;
   std::thread maker_;
 };
 
 }  // namespace
 
 int saveLines(const LineStore& store, const std::string& name,
-              const std::function<void(std::size_t linesDone)>& progress,
-              std::size_t blockBytes) {
+              const std::function<void(std::size_t linesDone)>& progress, std::size_t blockBytes) {
   OutputFile file(name);
   if (file.error() != 0) return file.error();
   TextAhead text(store, blockBytes);

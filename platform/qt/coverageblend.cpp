@@ -29,7 +29,8 @@ void blendPlain(QRgb* pixels, const std::uint8_t* coverage, int count, QRgb colo
 }
 
 void spansPlain(const CoverageSpan* spans, int count, QRgb colour) {
-  for (int k = 0; k < count; ++k) blendPlain(spans[k].pixels, spans[k].coverage, spans[k].count, colour);
+  for (int k = 0; k < count; ++k)
+    blendPlain(spans[k].pixels, spans[k].coverage, spans[k].count, colour);
 }
 
 #ifdef QUORVANE_X86_VECTORS
@@ -59,21 +60,22 @@ inline void runSse2(QRgb* pixels, const std::uint8_t* coverage, int count, QRgb 
     alpha = _mm_unpacklo_epi8(alpha, alpha);
     auto* at = reinterpret_cast<__m128i*>(pixels + i);
     const __m128i under = _mm_loadu_si128(at);
-    const __m128i low = blendLanes(_mm_unpacklo_epi8(under, zero), wide,
-                                   _mm_unpacklo_epi8(alpha, zero));
-    const __m128i high = blendLanes(_mm_unpackhi_epi8(under, zero), wide,
-                                    _mm_unpackhi_epi8(alpha, zero));
+    const __m128i low =
+        blendLanes(_mm_unpacklo_epi8(under, zero), wide, _mm_unpacklo_epi8(alpha, zero));
+    const __m128i high =
+        blendLanes(_mm_unpackhi_epi8(under, zero), wide, _mm_unpackhi_epi8(alpha, zero));
     _mm_storeu_si128(at, _mm_or_si128(_mm_packus_epi16(low, high), opaque));
   }
   for (; i < count; ++i) pixels[i] = blendPixel(pixels[i], colour, coverage[i]);
 }
 
 void spansSse2(const CoverageSpan* spans, int count, QRgb colour) {
-  for (int k = 0; k < count; ++k) runSse2(spans[k].pixels, spans[k].coverage, spans[k].count, colour);
+  for (int k = 0; k < count; ++k)
+    runSse2(spans[k].pixels, spans[k].coverage, spans[k].count, colour);
 }
 
 __attribute__((target("avx2"))) inline __m256i blendLanes256(__m256i under, __m256i colour,
-                                                              __m256i alpha) {
+                                                             __m256i alpha) {
   const __m256i full = _mm256_set1_epi16(255);
   const __m256i half = _mm256_set1_epi16(128);
   __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(colour, alpha),
@@ -86,7 +88,7 @@ __attribute__((target("avx2"))) inline __m256i blendLanes256(__m256i under, __m2
 // and stored: the others are neither written nor read, so a run may end at
 // the edge of the image.
 __attribute__((target("avx2"))) inline void eightAvx2(QRgb* at, const std::uint8_t* coverage,
-                                                       int count, __m256i wide) {
+                                                      int count, __m256i wide) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xff000000u));
   // Copies each pixel's coverage byte into the four bytes of its pixel.
@@ -101,15 +103,14 @@ __attribute__((target("avx2"))) inline void eightAvx2(QRgb* at, const std::uint8
       _mm256_shuffle_epi8(_mm256_set1_epi64x(static_cast<long long>(eight)), spread);
   auto* pixels = reinterpret_cast<int*>(at);
   const __m256i under = _mm256_maskload_epi32(pixels, mask);
-  const __m256i low = blendLanes256(_mm256_unpacklo_epi8(under, zero), wide,
-                                    _mm256_unpacklo_epi8(alpha, zero));
-  const __m256i high = blendLanes256(_mm256_unpackhi_epi8(under, zero), wide,
-                                     _mm256_unpackhi_epi8(alpha, zero));
+  const __m256i low =
+      blendLanes256(_mm256_unpacklo_epi8(under, zero), wide, _mm256_unpacklo_epi8(alpha, zero));
+  const __m256i high =
+      blendLanes256(_mm256_unpackhi_epi8(under, zero), wide, _mm256_unpackhi_epi8(alpha, zero));
   _mm256_maskstore_epi32(pixels, mask, _mm256_or_si256(_mm256_packus_epi16(low, high), opaque));
 }
 
-__attribute__((target("avx2"))) void spansAvx2(const CoverageSpan* spans, int count,
-                                                QRgb colour) {
+__attribute__((target("avx2"))) void spansAvx2(const CoverageSpan* spans, int count, QRgb colour) {
   const __m256i wide =
       _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(colour)), _mm256_setzero_si256());
   for (int k = 0; k < count; ++k) {

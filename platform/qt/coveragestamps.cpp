@@ -76,8 +76,8 @@ void blendRuns(const StampTarget& image, const CoverageStamp& stamp,
       from = 0;
     }
     if (from >= to) continue;
-    spans[count++] = {reinterpret_cast<QRgb*>(image.bits + row * image.bytesPerLine) + from,
-                      cover, to - from};
+    spans[count++] = {reinterpret_cast<QRgb*>(image.bits + row * image.bytesPerLine) + from, cover,
+                      to - from};
     if (count == batch) {
       blendCoverageSpans(spans, count, colour);
       count = 0;

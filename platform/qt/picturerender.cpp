@@ -70,8 +70,7 @@ bool svgTo(const Picture& picture, QIODevice& out, std::string& reason) {
   return true;
 }
 
-bool pdfTo(const Picture& picture, const QPageLayout& page, QIODevice& out,
-           std::string& reason) {
+bool pdfTo(const Picture& picture, const QPageLayout& page, QIODevice& out, std::string& reason) {
   QPdfWriter pdf(&out);
   pdf.setTitle(QString::fromStdString(picture.title));
   pdf.setCreator(software);

@@ -47,7 +47,8 @@ class LineSave : public ::testing::Test {
 // reach the file in order, and progress only ever goes forward.
 TEST_F(LineSave, WritesEveryLineAndReportsProgress) {
   const std::string name = folder + "/messages.txt";
-  for (const std::size_t blockBytes : {platform::saveBlockBytes, std::size_t{4096}, std::size_t{64}}) {
+  for (const std::size_t blockBytes :
+       {platform::saveBlockBytes, std::size_t{4096}, std::size_t{64}}) {
     SCOPED_TRACE(blockBytes);
     std::size_t lastReport = 0;
     bool forward = true;

@@ -47,8 +47,7 @@ class PictureFileTest : public ::testing::Test {
     folder = std::string(::testing::TempDir()) + "quorvane-pictures-XXXXXX";
     ASSERT_NE(mkdtemp(folder.data()), nullptr);
     platform::pictureHooks().render = [this](const Picture&, PictureFormat format,
-                                             const PictureFile& file, int fd,
-                                             std::string& reason) {
+                                             const PictureFile& file, int fd, std::string& reason) {
       // A failure comes part way, after some bytes are written.
       const std::string bytes =
           std::to_string(static_cast<int>(format)) + " " + std::to_string(file.scale);

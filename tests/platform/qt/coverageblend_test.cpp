@@ -38,7 +38,8 @@ TEST(CoverageBlend, EveryWayGivesThePixelsOfTheFormula) {
       const CoverageSpan all{pixels.data(), coverage.data(), 256};
       platform::qt::blendCoverageSpansBy(way, &all, 1, colour);
       for (int a = 0; a < 256; ++a) {
-        ASSERT_EQ(pixels[a], blendByHand(under[a], colour, a)) << "colour " << c << " coverage " << a;
+        ASSERT_EQ(pixels[a], blendByHand(under[a], colour, a))
+            << "colour " << c << " coverage " << a;
       }
     }
 

@@ -129,8 +129,7 @@ TEST_F(PictureTest, TheSvgReadBackAgreesWithTheRasterWithinAPixel) {
     std::string bytes;
     std::string reason;
     ASSERT_TRUE(platform::qt::renderPictureBytes({&recorded->displayList(), fmain->caption()},
-                                                 platform::PictureFormat::svg, file, bytes,
-                                                 reason))
+                                                 platform::PictureFormat::svg, file, bytes, reason))
         << reason;
     EXPECT_NE(bytes.find("<title>" + fmain->caption() + "</title>"), std::string::npos);
 
@@ -165,8 +164,8 @@ TEST_F(PictureTest, TheFileHoldsTheBytesMadeInMemory) {
     SCOPED_TRACE(file.name);
     std::string bytes;
     std::string reason;
-    ASSERT_TRUE(platform::qt::renderPictureBytes(
-        picture, *platform::pictureFormatOf(file.name), file, bytes, reason));
+    ASSERT_TRUE(platform::qt::renderPictureBytes(picture, *platform::pictureFormatOf(file.name),
+                                                 file, bytes, reason));
     ASSERT_EQ(platform::writePictureFile(picture, file), "");
     EXPECT_TRUE(readFile(file.name) == bytes);
   }
