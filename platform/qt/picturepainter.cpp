@@ -122,6 +122,7 @@ class Replay {
   void flushLines();
   void ellipse(const Command& c);
   void fillRect(const Command& c);
+  void polygon(const Command& c);
   void textOut(const Command& c);
 
   void strokeWith(const Pen& pen);
@@ -223,6 +224,16 @@ void Replay::fillRect(const Command& c) {
   painter_.fillRect(QRectF(c.a, c.b, c.c - c.a, c.d - c.b), toQColor(brush_));
 }
 
+void Replay::polygon(const Command& c) {
+  flushLines();
+  const double o = penOffset(pen_.width);
+  QPolygonF shape;
+  for (const Point& point : list_.points(c)) shape << QPointF(point.x + o, point.y + o);
+  strokeWith(pen_);
+  fillWith(brush_);
+  painter_.drawPolygon(shape);
+}
+
 const QFont& Replay::fontAt(int index) {
   if (fonts_.size() <= static_cast<std::size_t>(index)) fonts_.resize(index + 1);
   if (!fonts_[index]) fonts_[index] = sharpFont(list_.font(index));
@@ -254,7 +265,10 @@ bool coveredFirst(const DisplayList& list) {
     if (c.op == Op::fillRect) {
       return c.a <= 0 && c.b <= 0 && c.c >= list.width() && c.d >= list.height();
     }
-    if (c.op == Op::lineTo || c.op == Op::ellipse || c.op == Op::textOut) return false;
+    if (c.op == Op::lineTo || c.op == Op::ellipse || c.op == Op::textOut ||
+        c.op == Op::polygon) {
+      return false;
+    }
   }
   return false;
 }
@@ -301,6 +315,9 @@ void Replay::run() {
         break;
       case Op::fillRect:
         fillRect(c);
+        break;
+      case Op::polygon:
+        polygon(c);
         break;
       case Op::textOut:
         if (font_ >= 0) textOut(c);
