@@ -40,8 +40,10 @@ PackSize outlineAt(const FoldingTemplate& t, const TemplatePiece& piece,
 }
 
 void placePieces(FoldingTemplate& t, const std::vector<TemplatePiece>& pieces) {
-  const PackPages pages{t.paper().widthMm - 2 * pageMarginMm, t.paper().heightMm - 2 * pageMarginMm,
-                        t.recipeHeightMm, t.pieceGapMm()};
+  // A fortieth of the side: a millimetre up to 40 mm sides.
+  const PackPages pages{t.paper().widthMm - 2 * pageMarginMm,
+                        t.paper().heightMm - 2 * pageMarginMm, t.recipeHeightMm, t.pieceGapMm(),
+                        std::max(1.0, t.options.sideMm / 40)};
   std::vector<PieceExtents> extents;
   for (const TemplatePiece& piece : pieces) extents.push_back(extentsOf(piece, t.layout));
   // Every twelfth of a turn, so that the lattice's directions line up on the

@@ -10,8 +10,6 @@
 
 namespace {
 
-// The cells are a millimetre wide: finer than scissors cut.
-constexpr double cellMm = 1;
 constexpr double slack = 1e-9;
 
 // The cells a shape covers, row by row, as runs of cells from its box's
@@ -24,6 +22,7 @@ struct Mask {
   int width = 0;  // in cells, of the box
   int height = 0;
   std::vector<Run> runs;
+  long cells = 0;
 };
 
 // The x range a convex polygon covers within the band of rows lo to hi.
@@ -46,7 +45,7 @@ bool rangeInBand(const std::vector<PackPoint>& polygon, double lo, double hi, do
 
 // The cells of the shapes grown by `grow` on every side (a square's reach,
 // so never less than the gap in any direction).
-Mask maskOf(const PackSize& size, double grow) {
+Mask maskOf(const PackSize& size, double grow, double cellMm) {
   std::vector<std::vector<PackPoint>> shapes = size.shapes;
   if (shapes.empty()) {
     shapes.push_back({{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}});
@@ -75,6 +74,7 @@ Mask maskOf(const PackSize& size, double grow) {
       }
     }
   }
+  for (const Run& run : mask.runs) mask.cells += run.to - run.from + 1;
   return mask;
 }
 
@@ -82,8 +82,9 @@ Mask maskOf(const PackSize& size, double grow) {
 class Page {
  public:
   Page(int columns, int rows, int top)
-      : columns_(columns), rows_(rows), top_(top), words_((columns + 63) / 64 + 2),
-        bits_(static_cast<std::size_t>(words_) * rows, 0) {}
+      : columns_(columns), rows_(rows), top_(top), words_((columns + 63) / 64),
+        bits_(static_cast<std::size_t>(words_) * rows, 0),
+        free_(static_cast<long>(columns) * (rows - top)) {}
 
   // Whether the mask fits with its box at (x, y); when not, the first x
   // worth trying next on this row.
@@ -109,13 +110,17 @@ class Page {
       const int row = y + run.row;
       if (row < 0 || row >= rows_) continue;
       for (int c = std::max(0, x + run.from); c <= std::min(columns_ - 1, x + run.to); ++c) {
-        bits_[index(row, c)] |= std::uint64_t{1} << (c % 64);
+        std::uint64_t& word = bits_[index(row, c)];
+        const std::uint64_t bit = std::uint64_t{1} << (c % 64);
+        free_ -= (word & bit) == 0;
+        word |= bit;
       }
     }
   }
 
   // The top-leftmost place for the mask, as (row, column); false when none.
   bool place(const Mask& mask, int& x, int& y, int rowLimit) const {
+    if (mask.cells > free_) return false;
     for (int row = top_; row + mask.height <= rows_ && row <= rowLimit; ++row) {
       for (int column = 0; column + mask.width <= columns_;) {
         int next = column + 1;
@@ -150,6 +155,7 @@ class Page {
 
   int columns_, rows_, top_, words_;
   std::vector<std::uint64_t> bits_;
+  long free_;
 };
 
 struct ItemMasks {
@@ -159,6 +165,7 @@ struct ItemMasks {
 std::vector<PackPlace> packInOrder(const std::vector<ItemMasks>& masks,
                                    const std::vector<int>& order, const PackPages& pages,
                                    int& pageCount) {
+  const double cellMm = pages.cellMm;
   const int columns = static_cast<int>(std::floor(pages.width / cellMm + slack));
   const int rows = static_cast<int>(std::floor(pages.height / cellMm + slack));
   const int firstTop = static_cast<int>(std::ceil(pages.firstPageTop / cellMm - slack));
@@ -217,8 +224,8 @@ std::vector<PackPlace> packPages(const std::vector<PackItem>& items, const PackP
   for (const PackItem& item : items) {
     ItemMasks m;
     for (const PackSize& size : item.sizes) {
-      m.own.push_back(maskOf(size, 0));
-      m.grown.push_back(maskOf(size, pages.gap));
+      m.own.push_back(maskOf(size, 0, pages.cellMm));
+      m.grown.push_back(maskOf(size, pages.gap, pages.cellMm));
     }
     masks.push_back(std::move(m));
   }

@@ -6,7 +6,8 @@
 // of millimetre cells, an item takes the cells its outline touches, widened
 // by the gap, and goes where it lies highest and then leftmost, in whichever
 // of its ways that is; the items are tried in a few orders and the order
-// that needs the fewest pages is kept.
+// that needs the fewest pages is kept. A page whose free cells are fewer
+// than an item's is not searched.
 struct PackPoint {
   double x = 0;
   double y = 0;
@@ -36,6 +37,9 @@ struct PackPages {
   double height = 0;
   double firstPageTop = 0;  // kept free at the top of the first page
   double gap = 0;           // between items
+  // The side of the cells the pages are reckoned in: finer than scissors
+  // cut, and coarse enough for large items to be placed quickly.
+  double cellMm = 1;
 };
 
 // Where each item goes; pageCount gets the number of pages. An item that
