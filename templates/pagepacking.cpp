@@ -21,6 +21,8 @@ struct Run {
 struct Mask {
   int width = 0;  // in cells, of the box
   int height = 0;
+  double widthMm = 0;  // of the box
+  double heightMm = 0;
   std::vector<Run> runs;
   long cells = 0;
 };
@@ -51,6 +53,8 @@ Mask maskOf(const PackSize& size, double grow, double cellMm) {
     shapes.push_back({{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}});
   }
   Mask mask;
+  mask.widthMm = size.width;
+  mask.heightMm = size.height;
   mask.width = static_cast<int>(std::ceil(size.width / cellMm - slack));
   mask.height = static_cast<int>(std::ceil(size.height / cellMm - slack));
   const int firstRow = static_cast<int>(std::floor(-grow / cellMm));
@@ -81,15 +85,24 @@ Mask maskOf(const PackSize& size, double grow, double cellMm) {
 // The cells of one page taken so far.
 class Page {
  public:
-  Page(int columns, int rows, int top)
-      : columns_(columns), rows_(rows), top_(top), words_((columns + 63) / 64),
-        bits_(static_cast<std::size_t>(words_) * rows, 0),
-        free_(static_cast<long>(columns) * (rows - top)) {}
+  // The page's area, with the cells that cover it; its last cells may reach
+  // past its edges, which no item does.
+  Page(const PackPages& pages, int top)
+      : cell_(pages.cellMm),
+        widthMm_(pages.width),
+        heightMm_(pages.height),
+        columns_(static_cast<int>(std::ceil(pages.width / cell_ - slack))),
+        rows_(static_cast<int>(std::ceil(pages.height / cell_ - slack))),
+        top_(top),
+        words_((columns_ + 63) / 64),
+        bits_(static_cast<std::size_t>(words_) * rows_, 0),
+        free_(static_cast<long>(columns_) * (rows_ - top)) {}
 
   // Whether the mask fits with its box at (x, y); when not, the first x
   // worth trying next on this row.
   bool fits(const Mask& mask, int x, int y, int& nextX) const {
-    if (x < 0 || y < top_ || x + mask.width > columns_ || y + mask.height > rows_) {
+    if (x < 0 || y < top_ || x * cell_ + mask.widthMm > widthMm_ + slack ||
+        y * cell_ + mask.heightMm > heightMm_ + slack) {
       nextX = x + 1;
       return false;
     }
@@ -121,8 +134,9 @@ class Page {
   // The top-leftmost place for the mask, as (row, column); false when none.
   bool place(const Mask& mask, int& x, int& y, int rowLimit) const {
     if (mask.cells > free_) return false;
-    for (int row = top_; row + mask.height <= rows_ && row <= rowLimit; ++row) {
-      for (int column = 0; column + mask.width <= columns_;) {
+    for (int row = top_; row * cell_ + mask.heightMm <= heightMm_ + slack && row <= rowLimit;
+         ++row) {
+      for (int column = 0; column * cell_ + mask.widthMm <= widthMm_ + slack;) {
         int next = column + 1;
         if (fits(mask, column, row, next)) {
           x = column, y = row;
@@ -153,6 +167,7 @@ class Page {
     return -1;
   }
 
+  double cell_, widthMm_, heightMm_;
   int columns_, rows_, top_, words_;
   std::vector<std::uint64_t> bits_;
   long free_;
@@ -166,8 +181,6 @@ std::vector<PackPlace> packInOrder(const std::vector<ItemMasks>& masks,
                                    const std::vector<int>& order, const PackPages& pages,
                                    int& pageCount) {
   const double cellMm = pages.cellMm;
-  const int columns = static_cast<int>(std::floor(pages.width / cellMm + slack));
-  const int rows = static_cast<int>(std::floor(pages.height / cellMm + slack));
   const int firstTop = static_cast<int>(std::ceil(pages.firstPageTop / cellMm - slack));
   std::vector<Page> spaces;
   std::vector<PackPlace> places(masks.size());
@@ -176,7 +189,7 @@ std::vector<PackPlace> packInOrder(const std::vector<ItemMasks>& masks,
     place.page = -1;
     for (int p = 0; p <= static_cast<int>(spaces.size()) && place.page < 0; ++p) {
       const bool fresh = p == static_cast<int>(spaces.size());
-      if (fresh) spaces.emplace_back(columns, rows, p == 0 ? firstTop : 0);
+      if (fresh) spaces.emplace_back(pages, p == 0 ? firstTop : 0);
       int bestX = 0;
       int bestY = std::numeric_limits<int>::max();
       int bestSize = -1;
