@@ -91,12 +91,24 @@ FoldingTemplate makeFoldingTemplate(const TemplateMap& map, const TemplateOption
 
   const PieceLimits limits{t.mmPerUnit, t.tabDepth, t.paper().widthMm - 2 * pageMarginMm,
                            t.paper().heightMm - 2 * pageMarginMm};
-  const std::vector<TemplatePiece> pieces = cutIntoPieces(t.layout, limits);
-  t.recipe = foldingRecipe({t.map, t.options, t.stripDigits, t.plan, t.tabCovers(0)},
-                           static_cast<int>(pieces.size()));
-  t.recipeHeightMm = recipeHeight(t.recipe);
-  placePieces(t, pieces);
-  return t;
+  // The longest pieces first; shorter ones only where they save a sheet,
+  // as long pieces leave room on a page that no other long one fits.
+  FoldingTemplate best;
+  std::vector<TemplatePiece> tried;
+  for (const int parts : {1, 2, 3, 4}) {
+    const int maxLength = (t.layout.count + parts - 1) / parts;
+    std::vector<TemplatePiece> pieces = cutIntoPieces(t.layout, limits, maxLength);
+    if (parts > 1 && pieces.size() == tried.size()) continue;
+    tried = pieces;
+    FoldingTemplate trial = t;
+    trial.recipe = foldingRecipe({t.map, t.options, t.stripDigits, t.plan, t.tabCovers(0)},
+                                 static_cast<int>(pieces.size()));
+    trial.recipeHeightMm = recipeHeight(trial.recipe);
+    placePieces(trial, pieces);
+    if (parts == 1 || trial.sheets < best.sheets) best = std::move(trial);
+    if (best.sheets == 1) break;
+  }
+  return best;
 }
 
 double FoldingTemplate::pieceGapMm() const {

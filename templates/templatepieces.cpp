@@ -137,10 +137,13 @@ struct Cutting {
 
 }  // namespace
 
-std::vector<TemplatePiece> cutIntoPieces(const BandLayout& layout, const PieceLimits& limits) {
+std::vector<TemplatePiece> cutIntoPieces(const BandLayout& layout, const PieceLimits& limits,
+                                         int maxLength) {
   const int count = layout.count;
   std::vector<int> reach(count);
-  for (int first = 0; first < count; ++first) reach[first] = reachOf(layout, limits, first);
+  for (int first = 0; first < count; ++first) {
+    reach[first] = std::min(reachOf(layout, limits, first), first + maxLength - 1);
+  }
   // best[j]: the best way to cut the first j triangles.
   std::vector<Cutting> best(count + 1);
   best[0] = {0, 0, count, -1};

@@ -60,7 +60,9 @@ PieceExtents extentsOf(const TemplatePiece& piece, const BandLayout& layout);
 // piece or on its tab's place) and fit the printable area at some angle:
 // no piece of one triangle where the band can go on, then as few pieces as
 // can be, then the shortest of them as long as can be.
-std::vector<TemplatePiece> cutIntoPieces(const BandLayout& layout, const PieceLimits& limits);
+// No piece is longer than `maxLength` triangles.
+std::vector<TemplatePiece> cutIntoPieces(const BandLayout& layout, const PieceLimits& limits,
+                                         int maxLength = maxStripTriangles);
 
 // The tab before the triangle at band position k.
 void makeTab(const BandLayout& layout, int k, double depth, StripPoint tab[4]);
