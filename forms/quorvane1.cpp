@@ -3,6 +3,7 @@
 #include "forms/windowsizes.h"
 #include "platform/paper.h"
 #include "templates/templatecommand.h"
+#include "templates/templateoptions.h"
 
 Tfmain* fmain = nullptr;
 
@@ -22,6 +23,8 @@ Tfmain::Tfmain()
       TemplateDialog1("TemplateDialog1", paperNames(), minTemplateSideMm, maxTemplateSideMm,
                       defaultTemplateSideMm) {
   font = windowFont();
+  TemplateDialog1.minBleedMm = minBleedMm;
+  TemplateDialog1.maxBleedMm = maxBleedMm;
   addControl(canvas1);
   menu1.items = {
       {"Parameters1", "Parameters", {}, {}},

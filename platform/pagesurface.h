@@ -51,6 +51,9 @@ class PageSurface {
                            const ShapeData& data) = 0;
   virtual void line(PagePoint from, PagePoint to, const LineStyle& style) = 0;
   virtual void circle(PagePoint centre, double radiusMm, const LineStyle& style) = 0;
+  // Strokes one closed path through the corners, back to the first: one
+  // cut for a cutting machine, where separate lines would be many.
+  virtual void outline(const std::vector<PagePoint>& corners, const LineStyle& style) = 0;
   // Writes text on the baseline at `at`, anchored there by its start, middle or end.
   virtual void text(PagePoint at, const std::string& text, const TextStyle& style) = 0;
 };

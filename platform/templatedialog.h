@@ -11,10 +11,11 @@ struct TemplateChoice {
   std::string sideMm;
   int paper = 0;  // an index into the dialog's paper names
   std::string file;
+  std::string bleedMm = "0";  // how far the colours run past the cut lines; 0 for none
 };
 
 // The folding template dialog: a triangle's side in millimetres within a
-// range, a paper and a file. The realisation supplies `runner`, which shows
+// range, a paper, a file and the bleed. The realisation supplies `runner`, which shows
 // the dialog starting from the last choice and returns true with the new
 // one; the choice is kept for the next time.
 class TemplateDialog {
@@ -32,6 +33,9 @@ class TemplateDialog {
   const std::vector<std::string> papers;
   const double minSideMm;
   const double maxSideMm;
+  // The bleed: none, or from the least to the most.
+  double minBleedMm = 0;
+  double maxBleedMm = 0;
   TemplateChoice choice;
   std::function<bool(TemplateChoice&)> runner;
 

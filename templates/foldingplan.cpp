@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -59,13 +60,25 @@ class FaceOrderSearch {
 }  // namespace
 
 FoldingPlan planFolding(const StripFaces& complete, int n) {
+  // Of the cuts that fold highest first, one where the band's last triangle
+  // lies on the outside of its pile as the band closes, so that tab A is
+  // glued onto a face in reach, not one folded away inside; of those, the
+  // one with the fewest layers over the first triangle, which the tab has
+  // to go round; the band as drawn among equals.
   FoldingPlan plan;
+  const auto reach = [](const Hexagon& h) {
+    return std::pair{h.layersOverLast, h.layersBetween()};
+  };
   const int count = 3 * n;
-  for (int cut = 0; cut < count && !plan.found; ++cut) {
-    plan.band = cutBand(complete, n, cut);
-    plan.faceOrder.clear();
-    plan.steps.clear();
-    plan.found = foldHighestFirst(plan, pilesOf(plan.band), n);
+  for (int cut = 0; cut < count; ++cut) {
+    FoldingPlan tried;
+    tried.band = cutBand(complete, n, cut);
+    tried.found = foldHighestFirst(tried, pilesOf(tried.band), n);
+    if (!tried.found) continue;
+    if (!plan.found || reach(tried.hexagon) < reach(plan.hexagon)) {
+      plan = std::move(tried);
+      if (plan.hexagon.layersBetween() == 0) break;
+    }
   }
   plan.highestFirst = plan.found;
   for (int cut = 0; cut < count && !plan.found; ++cut) {

@@ -14,7 +14,9 @@
 // face between them, undoes it. So folding the faces away from the highest
 // down leaves the order-3 band. That holds wherever the band is cut as long
 // as no pair lies across the cut, which can happen once the strip is
-// normalised; the cut is moved until none does.
+// normalised; the cut is moved until none does. Of the cuts that fold, the
+// one where the band's ends meet with nothing between them is chosen, so
+// that the closing tab is glued onto a face that can be reached.
 struct FoldingPlan {
   bool found = false;
   TemplateBand band;

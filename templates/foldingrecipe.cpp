@@ -81,15 +81,25 @@ std::string foldingStep(const FoldingPlan& plan, int n) {
       faces.c_str(), order.c_str(), 3 * n);
 }
 
+// Where layers lie between the band's ends, the tab has to go round them.
+std::string roundTheLayers(const Hexagon& h) {
+  const int layers = h.layersBetween();
+  if (layers == 0) return "";
+  return format(
+      " %d layer%s of the band lie%s between the two triangles marked A: take tab A round %s, "
+      "between the layers, to reach that face.",
+      layers, layers == 1 ? "" : "s", layers == 1 ? "s" : "", layers == 1 ? "it" : "them");
+}
+
 std::string hexagonStep(const RecipeSubject& t, int n) {
   const Hexagon& h = t.plan.hexagon;
   const std::string piles = n == 3 ? "The 9 triangles show" : "The 9 piles left show";
   return format(
       "%s only 1, 2 and 3. Fold together the two pairs whose touching faces show %d; "
       "the ends of the band then lie on each other. Close the band: glue the grey side of tab A "
-      "onto face %d of the other triangle marked A. The hexagon shows %d on one side and %d on "
+      "onto face %d of the other triangle marked A.%s The hexagon shows %d on one side and %d on "
       "the other; flex it to find all %d faces.",
-      piles.c_str(), h.hidden, t.closingFace, h.top, h.bottom, n);
+      piles.c_str(), h.hidden, t.closingFace, roundTheLayers(h).c_str(), h.top, h.bottom, n);
 }
 
 }  // namespace

@@ -12,7 +12,9 @@ PileBand pilesOf(const TemplateBand& band) {
     const BandTriangle& t = band.triangles[k];
     piles.piles[k] = {t.turn, t.front, t.back};
     piles.pileOf[k] = static_cast<std::uint8_t>(k);
+    piles.depth[k] = 0;
     piles.turned[k] = false;
+    piles.height[k] = 1;
   }
   piles.triangles = band.count;
   return piles;
@@ -41,26 +43,43 @@ void foldPiles(PileBand& band, int p, int face) {
   Pile folded{static_cast<std::uint8_t>(1 - a.turn), topsMeet ? b.bottom : a.top,
               topsMeet ? a.bottom : b.top};
   band.piles[p] = folded;
-  // Everything after the fold turned over with pile b.
-  for (int q = p + 2; q < band.count; ++q) band.piles[q - 1] = turnedOver(band.piles[q]);
+  // Everything after the fold turned over with pile b: each pile's bottom
+  // comes on top. Pile b lands on a's top or under its bottom.
+  const int heightA = band.height[p];
+  const int heightB = band.height[p + 1];
   for (int t = 0; t < band.triangles; ++t) {
-    if (band.pileOf[t] > p) {
+    const int q = band.pileOf[t];
+    if (q == p) {
+      if (topsMeet) band.depth[t] = static_cast<std::uint8_t>(band.depth[t] + heightB);
+    } else if (q > p) {
+      int depth = band.height[q] - 1 - band.depth[t];
+      if (q == p + 1 && !topsMeet) depth += heightA;
+      band.depth[t] = static_cast<std::uint8_t>(depth);
       band.turned[t] = !band.turned[t];
       --band.pileOf[t];
     }
   }
+  for (int q = p + 2; q < band.count; ++q) {
+    band.piles[q - 1] = turnedOver(band.piles[q]);
+    band.height[q - 1] = band.height[q];
+  }
+  band.height[p] = static_cast<std::uint8_t>(heightA + heightB);
   --band.count;
   band.twisted = !band.twisted;
 }
 
 void moveFirstToEnd(PileBand& band) {
   const Pile first = band.piles[0];
+  const std::uint8_t firstHeight = band.height[0];
   std::copy(band.piles + 1, band.piles + band.count, band.piles);
+  std::copy(band.height + 1, band.height + band.count, band.height);
   band.piles[band.count - 1] = band.twisted ? turnedOver(first) : first;
+  band.height[band.count - 1] = firstHeight;
   for (int t = 0; t < band.triangles; ++t) {
     if (band.pileOf[t] == 0) {
       band.pileOf[t] = static_cast<std::uint8_t>(band.count - 1);
       band.turned[t] = band.turned[t] != band.twisted;
+      if (band.twisted) band.depth[t] = static_cast<std::uint8_t>(firstHeight - 1 - band.depth[t]);
     } else {
       --band.pileOf[t];
     }
@@ -156,6 +175,12 @@ bool foldIntoHexagon(PileBand band, const TemplateBand& printed, Hexagon& hexago
   const int last = printed.count - 1;
   const bool topsMeet = band.piles[7].top == hidden && band.piles[8].top == hidden;
   hexagon.tabFace = faceOf(band, printed, last, topsMeet);
+  const auto layersOver = [&](int t) {
+    const int depth = band.depth[t];
+    return topsMeet ? depth : band.height[band.pileOf[t]] - 1 - depth;
+  };
+  hexagon.layersOverFirst = layersOver(0);
+  hexagon.layersOverLast = layersOver(last);
   for (int p : {7, 4, 1}) {
     if (touchingFace(band, p) != hidden) return false;
     foldPiles(band, p, hidden);

@@ -20,11 +20,14 @@ struct PileBand {
   // The first pile continues the last one turned over.
   bool twisted = false;
   Pile piles[maxStripTriangles];
-  // Where each printed triangle lies: in which pile, and whether it lies
-  // turned over from how it was printed.
+  // Where each printed triangle lies: in which pile, how many triangles of
+  // that pile lie above it, and whether it lies turned over from how it was
+  // printed.
   int triangles = 0;
   std::uint8_t pileOf[maxStripTriangles];
+  std::uint8_t depth[maxStripTriangles];
   bool turned[maxStripTriangles];
+  std::uint8_t height[maxStripTriangles];  // of each pile
 };
 
 // Every triangle of the printed band as a pile of one, front on top.
@@ -77,6 +80,12 @@ struct Hexagon {
   // The face of the band's last triangle that faces the first pile as the
   // band closes: the closing tab, a hinge, is glued there.
   int tabFace = 0;
+  // The triangles that lie between the band's ends as it closes: over the
+  // first triangle in its pile, and over the last in its. The tab on the
+  // first reaches the last directly only when both are 0.
+  int layersOverFirst = 0;
+  int layersOverLast = 0;
+  int layersBetween() const { return layersOverFirst + layersOverLast; }
 };
 
 // Folds an order-3 band, made by folding the printed band `printed`, into

@@ -19,74 +19,57 @@ StripFaces completeStripOf(const TemplateMap& map, std::string& digits) {
   return s;
 }
 
-// The directions tried for the pieces, by their piece angle, most wanted
-// first: along the page's edges, then along the lattice's other directions,
-// then any. A piece that fits none of a set's directions may take any.
-const std::vector<std::vector<int>>& preferredAngles() {
-  static const std::vector<std::vector<int>> sets = {
-      {0, 6}, {0, 2, 4, 6, 8, 10}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}};
-  return sets;
-}
-
-// The angle, or the same turned half a turn further, whichever puts the
-// piece's start first as one reads: at the top of a tall piece, at the left
-// of a wide one.
-int readingTurn(const BandLayout& layout, const TemplatePiece& piece, int angle,
-                const PieceExtents& extents) {
-  const double a = pieceAngle(angle);
-  const auto turned = [&](StripPoint p) {
-    return StripPoint{p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a)};
+// The outline of a piece at one of the piece angles, in millimetres from the
+// top-left corner of its box there, as the page shows it: its triangles and
+// its tab, each convex.
+PackSize outlineAt(const FoldingTemplate& t, const TemplatePiece& piece,
+                   const PieceExtents& extents, int angle) {
+  PlacedPiece placed{piece, 0, 0, angle, 0, 0, extents.at(angle)};
+  PackSize size{placed.box.width() * t.mmPerUnit, placed.box.height() * t.mmPerUnit, {}};
+  const auto shape = [&](const StripPoint* points, int count) {
+    std::vector<PackPoint> outline;
+    for (int i = 0; i < count; ++i) {
+      const platform::PagePoint p = t.onFront(placed, points[i]);
+      outline.push_back({p.x, p.y});
+    }
+    size.shapes.push_back(std::move(outline));
   };
-  const StripPoint start = turned(layout.centre[piece.first]);
-  const StripPoint end = turned(layout.centre[piece.last]);
-  const Extent e = extents.at(angle);
-  const bool backwards = e.height() > e.width() ? start.y < end.y : start.x > end.x;
-  return backwards ? angle + pieceAngleCount : angle;
+  shape(piece.tab, 4);
+  for (int k = piece.first; k <= piece.last; ++k) shape(t.layout.corner[k], 3);
+  return size;
 }
 
 void placePieces(FoldingTemplate& t, const std::vector<TemplatePiece>& pieces) {
-  const PackPages pages{t.paper().widthMm - 2 * pageMarginMm, t.paper().heightMm - 2 * pageMarginMm,
-                        t.recipeHeightMm, pieceGapMm};
+  // A fortieth of the side: a millimetre up to 40 mm sides.
+  const PackPages pages{t.paper().widthMm - 2 * pageMarginMm,
+                        t.paper().heightMm - 2 * pageMarginMm, t.recipeHeightMm, t.pieceGapMm(),
+                        std::max(1.0, t.options.sideMm / 40)};
   std::vector<PieceExtents> extents;
   for (const TemplatePiece& piece : pieces) extents.push_back(extentsOf(piece, t.layout));
-
-  std::vector<PackPlace> best;
-  std::vector<std::vector<int>> bestAngles;
-  t.sheets = std::numeric_limits<int>::max();
-  for (const std::vector<int>& set : preferredAngles()) {
-    std::vector<PackItem> items;
-    std::vector<std::vector<int>> angles;
-    for (const PieceExtents& e : extents) {
-      PackItem item;
-      angles.emplace_back();
-      const auto sizeAt = [&](int a) {
-        return PackSize{e.at(a).width() * t.mmPerUnit, e.at(a).height() * t.mmPerUnit};
-      };
-      for (int a : set) {
-        const PackSize size = sizeAt(a);
-        if (size.width > pages.width || size.height > pages.height) continue;
-        item.sizes.push_back(size);
+  // Every twelfth of a turn, so that the lattice's directions line up on the
+  // page and slanted pieces nest; every twenty-fourth where none of those fits.
+  std::vector<PackItem> items;
+  std::vector<std::vector<int>> angles;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    PackItem item;
+    angles.emplace_back();
+    for (const int step : {2, 1}) {
+      for (int a = 0; a < 2 * pieceAngleCount; a += step) {
+        const Extent e = extents[i].at(a);
+        if (e.width() * t.mmPerUnit > pages.width || e.height() * t.mmPerUnit > pages.height) {
+          continue;
+        }
+        item.sizes.push_back(outlineAt(t, pieces[i], extents[i], a));
         angles.back().push_back(a);
       }
-      if (item.sizes.empty()) {
-        for (int a = 0; a < pieceAngleCount; ++a) {
-          item.sizes.push_back(sizeAt(a));
-          angles.back().push_back(a);
-        }
-      }
-      items.push_back(std::move(item));
+      if (!item.sizes.empty()) break;
     }
-    int sheets = 0;
-    std::vector<PackPlace> places = packPages(items, pages, sheets);
-    if (sheets < t.sheets) {
-      t.sheets = sheets;
-      best = std::move(places);
-      bestAngles = std::move(angles);
-    }
+    items.push_back(std::move(item));
   }
+  const std::vector<PackPlace> places = packPages(items, pages, t.sheets);
   for (std::size_t i = 0; i < pieces.size(); ++i) {
-    const PackPlace& place = best[i];
-    const int angle = readingTurn(t.layout, pieces[i], bestAngles[i][place.size], extents[i]);
+    const PackPlace& place = places[i];
+    const int angle = place.page < 0 ? 0 : angles[i][place.size];
     t.pieces.push_back({pieces[i], static_cast<int>(i), place.page, angle, pageMarginMm + place.x,
                         pageMarginMm + place.y, extents[i].at(angle)});
   }
@@ -108,12 +91,28 @@ FoldingTemplate makeFoldingTemplate(const TemplateMap& map, const TemplateOption
 
   const PieceLimits limits{t.mmPerUnit, t.tabDepth, t.paper().widthMm - 2 * pageMarginMm,
                            t.paper().heightMm - 2 * pageMarginMm};
-  const std::vector<TemplatePiece> pieces = cutIntoPieces(t.layout, limits);
-  t.recipe = foldingRecipe({t.map, t.options, t.stripDigits, t.plan, t.tabCovers(0)},
-                           static_cast<int>(pieces.size()));
-  t.recipeHeightMm = recipeHeight(t.recipe);
-  placePieces(t, pieces);
-  return t;
+  // The longest pieces first; shorter ones only where they save a sheet,
+  // as long pieces leave room on a page that no other long one fits.
+  FoldingTemplate best;
+  std::vector<TemplatePiece> tried;
+  for (const int parts : {1, 2, 3, 4}) {
+    const int maxLength = (t.layout.count + parts - 1) / parts;
+    std::vector<TemplatePiece> pieces = cutIntoPieces(t.layout, limits, maxLength);
+    if (parts > 1 && pieces.size() == tried.size()) continue;
+    tried = pieces;
+    FoldingTemplate trial = t;
+    trial.recipe = foldingRecipe({t.map, t.options, t.stripDigits, t.plan, t.tabCovers(0)},
+                                 static_cast<int>(pieces.size()));
+    trial.recipeHeightMm = recipeHeight(trial.recipe);
+    placePieces(trial, pieces);
+    if (parts == 1 || trial.sheets < best.sheets) best = std::move(trial);
+    if (best.sheets == 1) break;
+  }
+  return best;
+}
+
+double FoldingTemplate::pieceGapMm() const {
+  return std::max(::pieceGapMm, 2 * options.bleedMm + 1);
 }
 
 platform::PagePoint FoldingTemplate::onFront(const PlacedPiece& placed, StripPoint p) const {

@@ -39,6 +39,9 @@ struct FoldingTemplate {
   int sheets = 0;
 
   const platform::PaperSize& paper() const { return options.paperSize(); }
+  // The room between pieces: for the scissors, and for the colours that
+  // bleed past both pieces' cut lines.
+  double pieceGapMm() const;
   // Where a point of a piece lies on the front of its sheet.
   platform::PagePoint onFront(const PlacedPiece& placed, StripPoint p) const;
   // The same place seen on the back, which mirrors the front left to right:

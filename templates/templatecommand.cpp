@@ -22,7 +22,7 @@ namespace {
 
 // The side as typed, blanks around it allowed, with a decimal point whatever
 // the user's locale; nothing when it is not a number within the range.
-std::optional<double> sideOf(const std::string& text) {
+std::optional<double> numberOf(const std::string& text) {
   const std::size_t first = text.find_first_not_of(" \t");
   const std::size_t last = text.find_last_not_of(" \t");
   if (first == std::string::npos) return std::nullopt;
@@ -30,7 +30,20 @@ std::optional<double> sideOf(const std::string& text) {
   const char* end = text.data() + last + 1;
   const auto [stop, error] = std::from_chars(text.data() + first, end, value);
   if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
-  if (value < minTemplateSideMm || value > maxTemplateSideMm) return std::nullopt;
+  return value;
+}
+
+std::optional<double> sideOf(const std::string& text) {
+  const std::optional<double> value = numberOf(text);
+  if (!value || *value < minTemplateSideMm || *value > maxTemplateSideMm) return std::nullopt;
+  return value;
+}
+
+// None, or a bleed within the range; an empty text is none.
+std::optional<double> bleedOf(const std::string& text) {
+  if (text.find_first_not_of(" \t") == std::string::npos) return 0.0;
+  const std::optional<double> value = numberOf(text);
+  if (!value || (*value != 0 && (*value < minBleedMm || *value > maxBleedMm))) return std::nullopt;
   return value;
 }
 
@@ -95,6 +108,12 @@ std::string writeFoldingTemplate(const Catalogue& catalogue, int index, bool nor
         "The triangle's side must be a number of millimetres from %g to %g, not \"%s\".",
         minTemplateSideMm, maxTemplateSideMm, choice.sideMm.c_str());
   }
+  const std::optional<double> bleed = bleedOf(choice.bleedMm);
+  if (!bleed) {
+    return platform::formatText(
+        "The bleed must be 0 (none) or a number of millimetres from %g to %g, not \"%s\".",
+        minBleedMm, maxBleedMm, choice.bleedMm.c_str());
+  }
   if (choice.paper < 0 || choice.paper >= platform::paperCount) {
     return platform::formatText("There is no paper number %d for the template.", choice.paper);
   }
@@ -110,7 +129,7 @@ std::string writeFoldingTemplate(const Catalogue& catalogue, int index, bool nor
   StripFaces strip;
   if (!buildStripFaces(code, n, strip)) return "Face pair not found!";
   const TemplateMap map{mapIdentity(catalogue, index), code, n, normalise};
-  const FoldingTemplate t = makeFoldingTemplate(map, {*side, choice.paper});
+  const FoldingTemplate t = makeFoldingTemplate(map, {*side, choice.paper, *bleed});
   std::string bytes;
   try {
     bytes = documentOf(t, *format);

@@ -7,15 +7,19 @@
 
 #include "templates/facepalette.h"
 #include "templates/foldingrecipe.h"
+#include "templates/numberplacement.h"
 
 using platform::PagePoint;
 using platform::PageSurface;
 
 namespace {
 
-// The height of a digit above the baseline, as a share of the em.
-constexpr double digitHeightEm = 0.73;
+// Room kept between a number and a glued tab or a letter.
+constexpr double numberClearanceMm = 0.5;
+// The tab letters' em as a share of the triangle's side: 5.6 mm at 40 mm.
+constexpr double tabLetterEm = 0.14;
 constexpr platform::Color letterColor = platform::rgb(0x33, 0x33, 0x33);
+constexpr double footerMm = 2.5;
 constexpr platform::Color footerColor = platform::rgb(0x55, 0x55, 0x55);
 
 // The colour of a tab's glued side.
@@ -23,18 +27,27 @@ constexpr platform::Color glueColor = platform::rgb(0xD9, 0xD9, 0xD9);
 
 // Line styles, by the names vector files group them under: cutting machines
 // tell what to cut from what to crease by them and by their colours.
+// Three layers for print-then-cut: the cuts, the scores (fold lines), and
+// the registration marks a machine's camera finds the sheet by; each its
+// own colour.
 const platform::LineStyle& cutLineStyle() {
-  static const platform::LineStyle style{"cut", platform::clBlack, 0.3, 0};
+  static const platform::LineStyle style{"cut", platform::rgb(0xB0, 0x00, 0x00), 0.3, 0};
   return style;
 }
 
 const platform::LineStyle& foldLineStyle() {
-  static const platform::LineStyle style{"fold", platform::rgb(0x00, 0x5A, 0xB5), 0.25, 1.5};
+  static const platform::LineStyle style{"score", platform::rgb(0x00, 0x5A, 0xB5), 0.25, 1.5};
   return style;
 }
 
+const platform::LineStyle& registrationStyle() {
+  static const platform::LineStyle style{"registration", platform::clBlack, 0.3, 0};
+  return style;
+}
+
+// What is neither cut nor scored, such as the scale bar.
 const platform::LineStyle& markLineStyle() {
-  static const platform::LineStyle style{"mark", platform::clBlack, 0.2, 0};
+  static const platform::LineStyle style{"mark", platform::rgb(0x55, 0x55, 0x55), 0.2, 0};
   return style;
 }
 
@@ -42,31 +55,49 @@ struct Segment {
   StripPoint from, to;
 };
 
-bool sameSegment(const Segment& a, const Segment& b) {
-  return (samePlace(a.from, b.from) && samePlace(a.to, b.to)) ||
-         (samePlace(a.from, b.to) && samePlace(a.to, b.from));
+// The folds of a piece: between its triangles and at its tab's hinge.
+std::vector<Segment> foldsOf(const BandLayout& layout, const TemplatePiece& piece) {
+  std::vector<Segment> folds;
+  for (int k = piece.first; k <= piece.last; ++k) {
+    folds.push_back({edgeStart(layout, k, edgeEntry), edgeEnd(layout, k, edgeEntry)});
+  }
+  return folds;
 }
 
-// The lines of a piece: folds between its triangles and at its tab's hinge;
-// cuts round the rest, each edge once, also where two triangles of the piece
-// meet that do not follow each other in the band.
-void pieceLines(const BandLayout& layout, const TemplatePiece& piece, const TemplateBand& band,
-                std::vector<Segment>& folds, std::vector<Segment>& cuts) {
-  const auto addCut = [&cuts](Segment s) {
-    if (std::none_of(cuts.begin(), cuts.end(),
-                     [&](const Segment& c) { return sameSegment(c, s); })) {
-      cuts.push_back(s);
-    }
-  };
-  for (int k = piece.first; k <= piece.last; ++k) {
-    const int turn = band.triangles[k].turn;
-    folds.push_back({edgeStart(layout, k, edgeEntry), edgeEnd(layout, k, edgeEntry)});
-    addCut({edgeStart(layout, k, outerEdge(turn)), edgeEnd(layout, k, outerEdge(turn))});
-    if (k == piece.last) {
-      addCut({edgeStart(layout, k, exitEdge(turn)), edgeEnd(layout, k, exitEdge(turn))});
-    }
+// The other end of triangle k's outer edge from `p`, when that edge ends at p.
+bool alongOuterEdge(const BandLayout& layout, const TemplateBand& band, int k, StripPoint& p) {
+  const int edge = outerEdge(band.triangles[k].turn);
+  const StripPoint a = edgeStart(layout, k, edge);
+  const StripPoint b = edgeEnd(layout, k, edge);
+  if (samePlace(a, p)) return p = b, true;
+  if (samePlace(b, p)) return p = a, true;
+  return false;
+}
+
+// The cut round a piece with its tab, as one closed path: from the tab's
+// hinge up one side of the band, round its last triangle, down the other
+// side and round the tab. Where two triangles of the piece that do not
+// follow each other meet, the path runs along their edge and back.
+std::vector<StripPoint> outlineOf(const BandLayout& layout, const TemplateBand& band,
+                                  const TemplatePiece& piece) {
+  std::vector<StripPoint> path{piece.tab[0]};
+  StripPoint p = piece.tab[0];
+  for (int k = piece.first; k < piece.last; ++k) {
+    if (alongOuterEdge(layout, band, k, p)) path.push_back(p);
   }
-  for (int i = 0; i < 3; ++i) addCut({piece.tab[i], piece.tab[i + 1]});
+  // Round the last triangle from the corner reached to the other end of its entry edge.
+  const StripPoint* c = layout.corner[piece.last];
+  const bool fromLeft = samePlace(p, c[0]);
+  path.push_back(c[1]);
+  path.push_back(fromLeft ? c[2] : c[0]);
+  p = path.back();
+  for (int k = piece.last - 1; k >= piece.first; --k) {
+    if (alongOuterEdge(layout, band, k, p)) path.push_back(p);
+  }
+  // Now at the tab's other end; round the tab.
+  path.push_back(piece.tab[2]);
+  path.push_back(piece.tab[1]);
+  return path;
 }
 
 class SideDrawer {
@@ -75,6 +106,12 @@ class SideDrawer {
       : t_(t), surface_(surface), sheet_(sheet), back_(back) {}
 
   void draw() {
+    // Under every piece, so that no piece's bleed reaches into another.
+    if (t_.options.bleedMm > 0) {
+      for (const PlacedPiece& placed : t_.pieces) {
+        if (placed.sheet == sheet_) bleedPiece(placed);
+      }
+    }
     for (const PlacedPiece& placed : t_.pieces) {
       if (placed.sheet == sheet_) fillPiece(placed);
     }
@@ -96,6 +133,53 @@ class SideDrawer {
 
   const char* sideName() const { return back_ ? "back" : "front"; }
 
+  // The colour of each triangle and of the tab carried past the piece's cut
+  // edges, squared off past their ends so that the corners are covered too.
+  void bleedPiece(const PlacedPiece& placed) {
+    const std::string letter = pieceLetter(placed.number);
+    const TemplatePiece& piece = placed.piece;
+    const TemplateBand& band = t_.plan.band;
+    for (int k = piece.first; k <= piece.last; ++k) {
+      const BandTriangle& triangle = band.triangles[k];
+      const platform::Color color = faceColor(back_ ? triangle.back : triangle.front);
+      const PagePoint centre = at(placed, t_.layout.centre[k]);
+      std::vector<int> edges{outerEdge(triangle.turn)};
+      if (k == piece.last) edges.push_back(exitEdge(triangle.turn));
+      for (const int edge : edges) {
+        bleedPast(at(placed, edgeStart(t_.layout, k, edge)), at(placed, edgeEnd(t_.layout, k, edge)),
+                  centre, color, letter);
+      }
+    }
+    PagePoint tab[4];
+    for (int i = 0; i < 4; ++i) tab[i] = at(placed, piece.tab[i]);
+    const PagePoint inside{(tab[0].x + tab[1].x + tab[2].x + tab[3].x) / 4,
+                           (tab[0].y + tab[1].y + tab[2].y + tab[3].y) / 4};
+    for (int i = 0; i < 3; ++i) bleedPast(tab[i], tab[i + 1], inside, tabColor(piece), letter);
+  }
+
+  void bleedPast(PagePoint a, PagePoint b, PagePoint inside, platform::Color color,
+                 const std::string& letter) {
+    const double bleed = t_.options.bleedMm;
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    const double ux = (b.x - a.x) / length;
+    const double uy = (b.y - a.y) / length;
+    double nx = -uy;
+    double ny = ux;
+    if ((inside.x - a.x) * nx + (inside.y - a.y) * ny > 0) nx = -nx, ny = -ny;
+    const PagePoint from{a.x - ux * bleed, a.y - uy * bleed};
+    const PagePoint to{b.x + ux * bleed, b.y + uy * bleed};
+    surface_.fillPolygon({from, to, {to.x + nx * bleed, to.y + ny * bleed},
+                          {from.x + nx * bleed, from.y + ny * bleed}},
+                         color, {{"data-bleed", sideName()}, {"data-piece", letter}});
+  }
+
+  // The tab's glued side is grey; its other side shows where it covers a
+  // face, so it takes that face's colour.
+  platform::Color tabColor(const TemplatePiece& piece) const {
+    const bool glued = t_.tabGluedByFront(piece.first) != back_;
+    return glued ? glueColor : faceColor(t_.tabCovers(piece.first));
+  }
+
   void fillPiece(const PlacedPiece& placed) {
     const std::string letter = pieceLetter(placed.number);
     const TemplatePiece& piece = placed.piece;
@@ -105,28 +189,23 @@ class SideDrawer {
       std::vector<PagePoint> corners;
       for (const StripPoint& p : t_.layout.corner[k]) corners.push_back(at(placed, p));
       surface_.fillPolygon(corners, faceColor(face),
-                           {{"data-index", std::to_string(triangle.index)},
+                           {{"data-index", std::to_string(k)},
                             {"data-side", sideName()},
                             {"data-face", std::to_string(face)},
                             {"data-piece", letter}});
     }
-    // The tab's glued side is grey; its other side shows where it covers a
-    // face, so it takes that face's colour.
     std::vector<PagePoint> tab;
     for (const StripPoint& p : piece.tab) tab.push_back(at(placed, p));
-    const bool glued = t_.tabGluedByFront(piece.first) != back_;
-    const platform::Color color = glued ? glueColor : faceColor(t_.tabCovers(piece.first));
-    surface_.fillPolygon(tab, color, {{"data-tab", letter}, {"data-side", sideName()}});
+    surface_.fillPolygon(tab, tabColor(piece), {{"data-tab", letter}, {"data-side", sideName()}});
   }
 
   void strokePiece(const PlacedPiece& placed) {
-    std::vector<Segment> folds;
-    std::vector<Segment> cuts;
-    pieceLines(t_.layout, placed.piece, t_.plan.band, folds, cuts);
-    for (const Segment& s : folds)
+    for (const Segment& s : foldsOf(t_.layout, placed.piece))
       surface_.line(at(placed, s.from), at(placed, s.to), foldLineStyle());
-    for (const Segment& s : cuts)
-      surface_.line(at(placed, s.from), at(placed, s.to), cutLineStyle());
+    std::vector<PagePoint> outline;
+    for (const StripPoint& p : outlineOf(t_.layout, t_.plan.band, placed.piece))
+      outline.push_back(at(placed, p));
+    surface_.outline(outline, cutLineStyle());
   }
 
   // A circle with a cross in each corner of the paper, outside the printable
@@ -135,44 +214,84 @@ class SideDrawer {
   void drawMarks() {
     const double w = t_.paper().widthMm;
     const double h = t_.paper().heightMm;
-    constexpr double inset = 7;
-    constexpr double radius = 1.5;
-    constexpr double arm = 2.5;
+    // Between the printable area and the band round the paper's edge that
+    // common printers leave blank.
+    constexpr double arm = 2;
+    constexpr double inset = printerEdgeMm + arm;
+    constexpr double radius = 1.2;
     for (const PagePoint c : {PagePoint{inset, inset}, PagePoint{w - inset, inset},
                               PagePoint{inset, h - inset}, PagePoint{w - inset, h - inset}}) {
-      surface_.circle(c, radius, markLineStyle());
-      surface_.line({c.x - arm, c.y}, {c.x + arm, c.y}, markLineStyle());
-      surface_.line({c.x, c.y - arm}, {c.x, c.y + arm}, markLineStyle());
+      surface_.circle(c, radius, registrationStyle());
+      surface_.line({c.x - arm, c.y}, {c.x + arm, c.y}, registrationStyle());
+      surface_.line({c.x, c.y - arm}, {c.x, c.y + arm}, registrationStyle());
     }
   }
 
   void labelPiece(const PlacedPiece& placed) {
     const double side = t_.options.sideMm;
-    platform::TextStyle number{std::min(0.26 * side, 28.0), platform::clBlack, true,
-                               platform::TextAnchor::Middle};
+    const double numberSize = std::min(0.26 * side, 28.0);
     const TemplatePiece& piece = placed.piece;
     for (int k = piece.first; k <= piece.last; ++k) {
       const BandTriangle& triangle = t_.plan.band.triangles[k];
-      const PagePoint c = at(placed, t_.layout.centre[k]);
       const int face = back_ ? triangle.back : triangle.front;
-      surface_.text({c.x, c.y + number.sizeMm * digitHeightEm / 2}, std::to_string(face), number);
+      PagePoint corners[3];
+      for (int i = 0; i < 3; ++i) corners[i] = at(placed, t_.layout.corner[k][i]);
+      const std::string text = std::to_string(face);
+      const NumberSpot spot = placeNumber(corners, text, numberSize, keepClear(placed, k));
+      surface_.text({spot.centre.x, spot.centre.y + spot.sizeMm * digitHeightEm / 2}, text,
+                    {spot.sizeMm, platform::clBlack, true, platform::TextAnchor::Middle});
     }
     // The piece's own letter at its start, where its tab is; the next
     // piece's letter at its end, where that piece's tab goes under.
     const int pieceCount = static_cast<int>(t_.pieces.size());
     edgeLetter(placed, piece.first, edgeEntry, pieceLetter(placed.number));
-    const int lastTurn = t_.plan.band.triangles[piece.last].turn;
-    edgeLetter(placed, piece.last, exitEdge(lastTurn),
+    edgeLetter(placed, piece.last, exitEdgeOf(piece.last),
                pieceLetter((placed.number + 1) % pieceCount));
   }
 
-  // A letter inside triangle k by one of its edges.
-  void edgeLetter(const PlacedPiece& placed, int k, int edge, const std::string& letter) {
+  int exitEdgeOf(int k) const { return exitEdge(t_.plan.band.triangles[k].turn); }
+
+  // What the number of triangle k must keep out of on this side: the area a
+  // tab is glued onto, and the letters by its edges.
+  std::vector<KeepClear> keepClear(const PlacedPiece& placed, int k) const {
+    std::vector<KeepClear> clear;
+    const TemplatePiece& piece = placed.piece;
+    const int pieceCount = static_cast<int>(t_.pieces.size());
+    const double glued = tabDepthMm(t_.options.sideMm) + numberClearanceMm;
+    if (k == piece.last) {
+      const std::string letter = pieceLetter((placed.number + 1) % pieceCount);
+      clear.push_back({exitEdgeOf(k), letterReach(placed, k, exitEdgeOf(k), letter)});
+      if (tabGluedHere(k)) clear.push_back({exitEdgeOf(k), glued});
+    }
+    if (k == piece.first) {
+      clear.push_back(
+          {edgeEntry, letterReach(placed, k, edgeEntry, pieceLetter(placed.number))});
+    }
+    return clear;
+  }
+
+  // True when a tab is glued onto this side of triangle k: the next piece's
+  // tab under a piece's end, and tab A onto its face of the band's last triangle.
+  bool tabGluedHere(int k) const {
+    const TemplateBand& band = t_.plan.band;
+    if (k == band.count - 1) {
+      const BandTriangle& last = band.triangles[k];
+      return (back_ ? last.back : last.front) == t_.tabCovers(0);
+    }
+    return back_;
+  }
+
+  struct LetterSpot {
+    PagePoint at;  // the middle of the letter
+    platform::TextStyle style;
+  };
+
+  LetterSpot letterSpot(const PlacedPiece& placed, int k, int edge) const {
     const double side = t_.options.sideMm;
-    const platform::TextStyle style{std::clamp(0.08 * side, 1.2, 6.0), letterColor, true,
+    const platform::TextStyle style{std::clamp(tabLetterEm * side, 2.0, 9.0), letterColor, true,
                                     platform::TextAnchor::Middle};
     const double capHeight = style.sizeMm * digitHeightEm;
-    const double fromEdge = std::max(0.06 * side, capHeight / 2 + 0.2);
+    const double fromEdge = std::max(0.06 * side, capHeight / 2 + 0.3);
     const StripPoint a = edgeStart(t_.layout, k, edge);
     const StripPoint b = edgeEnd(t_.layout, k, edge);
     const StripPoint middle{(a.x + b.x) / 2, (a.y + b.y) / 2};
@@ -181,16 +300,32 @@ class SideDrawer {
     const double share = fromEdge / t_.mmPerUnit / 0.5;
     const StripPoint spot{middle.x + (centre.x - middle.x) * share,
                           middle.y + (centre.y - middle.y) * share};
-    const PagePoint p = at(placed, spot);
-    surface_.text({p.x, p.y + capHeight / 2}, letter, style);
+    return {at(placed, spot), style};
+  }
+
+  double letterReach(const PlacedPiece& placed, int k, int edge, const std::string& letter) const {
+    const LetterSpot spot = letterSpot(placed, k, edge);
+    PagePoint corners[3];
+    for (int i = 0; i < 3; ++i) corners[i] = at(placed, t_.layout.corner[k][i]);
+    return reachFromEdge(corners, edge, spot.at, textBox(letter, spot.style.sizeMm)).farthest +
+           numberClearanceMm;
+  }
+
+  // A letter inside triangle k by one of its edges.
+  void edgeLetter(const PlacedPiece& placed, int k, int edge, const std::string& letter) {
+    const LetterSpot spot = letterSpot(placed, k, edge);
+    surface_.text({spot.at.x, spot.at.y + spot.style.sizeMm * digitHeightEm / 2}, letter,
+                  spot.style);
   }
 
   void drawFooter() {
     char text[200];
     std::snprintf(text, sizeof text, "Sheet %d of %d, %s  -  Hexaflexagon %s", sheet_ + 1,
                   t_.sheets, sideName(), t_.map.identity.c_str());
-    surface_.text({t_.paper().widthMm / 2, t_.paper().heightMm - 5}, text,
-                  {2.5, footerColor, false, platform::TextAnchor::Middle});
+    // Its baseline high enough for the descenders to stay clear of the
+    // band printers leave blank.
+    surface_.text({t_.paper().widthMm / 2, t_.paper().heightMm - printerEdgeMm - 0.3 * footerMm},
+                  text, {footerMm, footerColor, false, platform::TextAnchor::Middle});
   }
 
   void drawRecipe() {

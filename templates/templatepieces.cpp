@@ -97,26 +97,72 @@ bool liesOnPiece(const BandLayout& layout, int first, int k) {
 
 }  // namespace
 
-std::vector<TemplatePiece> cutIntoPieces(const BandLayout& layout, const PieceLimits& limits) {
-  std::vector<TemplatePiece> pieces;
-  int k = 0;
-  while (k < layout.count) {
-    TemplatePiece piece;
-    piece.first = k;
-    makeTab(layout, k, limits.tabDepth, piece.tab);
-    PieceExtents extents;
-    for (const StripPoint& p : piece.tab) extents.add(p);
-    // The first triangle always comes along: one triangle with its tab fits
-    // any paper at the largest side.
-    for (const StripPoint& p : layout.corner[k]) extents.add(p);
-    for (++k; k < layout.count && !liesOnPiece(layout, piece.first, k); ++k) {
-      PieceExtents grown = extents;
-      for (const StripPoint& p : layout.corner[k]) grown.add(p);
-      if (!grown.fits(limits.mmPerUnit, limits.widthMm, limits.heightMm)) break;
-      extents = grown;
+namespace {
+
+// How far a piece starting at `first` can reach: the last triangle it can
+// take before one would lie on the piece or its tab, or the piece would no
+// longer fit the printable area at any angle.
+int reachOf(const BandLayout& layout, const PieceLimits& limits, int first) {
+  StripPoint tab[4];
+  makeTab(layout, first, limits.tabDepth, tab);
+  PieceExtents extents;
+  for (const StripPoint& p : tab) extents.add(p);
+  // The first triangle always comes along: one triangle with its tab fits
+  // any paper at the largest side.
+  for (const StripPoint& p : layout.corner[first]) extents.add(p);
+  int k = first + 1;
+  for (; k < layout.count && !liesOnPiece(layout, first, k); ++k) {
+    PieceExtents grown = extents;
+    for (const StripPoint& p : layout.corner[k]) grown.add(p);
+    if (!grown.fits(limits.mmPerUnit, limits.widthMm, limits.heightMm)) break;
+    extents = grown;
+  }
+  return k - 1;
+}
+
+// How good a way of cutting the band so far is: fewer lone triangles, then
+// fewer pieces, then a longer shortest piece.
+struct Cutting {
+  int lone = std::numeric_limits<int>::max();
+  int pieces = 0;
+  int shortest = 0;
+  int from = -1;  // where the last piece starts
+
+  bool betterThan(const Cutting& o) const {
+    if (lone != o.lone) return lone < o.lone;
+    if (pieces != o.pieces) return pieces < o.pieces;
+    return shortest > o.shortest;
+  }
+};
+
+}  // namespace
+
+std::vector<TemplatePiece> cutIntoPieces(const BandLayout& layout, const PieceLimits& limits,
+                                         int maxLength) {
+  const int count = layout.count;
+  std::vector<int> reach(count);
+  for (int first = 0; first < count; ++first) {
+    reach[first] = std::min(reachOf(layout, limits, first), first + maxLength - 1);
+  }
+  // best[j]: the best way to cut the first j triangles.
+  std::vector<Cutting> best(count + 1);
+  best[0] = {0, 0, count, -1};
+  for (int first = 0; first < count; ++first) {
+    if (best[first].from < 0 && first > 0) continue;
+    for (int last = first; last <= reach[first]; ++last) {
+      const int length = last - first + 1;
+      const Cutting next{best[first].lone + (length == 1 ? 1 : 0), best[first].pieces + 1,
+                         std::min(best[first].shortest, length), first};
+      if (best[last + 1].from < 0 || next.betterThan(best[last + 1])) best[last + 1] = next;
     }
-    piece.last = k - 1;
-    pieces.push_back(piece);
+  }
+  std::vector<TemplatePiece> pieces;
+  for (int end = count; end > 0; end = best[end].from) {
+    TemplatePiece piece;
+    piece.first = best[end].from;
+    piece.last = end - 1;
+    makeTab(layout, piece.first, limits.tabDepth, piece.tab);
+    pieces.insert(pieces.begin(), piece);
   }
   return pieces;
 }

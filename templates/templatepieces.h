@@ -56,11 +56,13 @@ class PieceExtents {
 // The extents of a piece: its triangles and its tab.
 PieceExtents extentsOf(const TemplatePiece& piece, const BandLayout& layout);
 
-// Lays the band flat triangle after triangle and starts a new piece wherever
-// the next triangle would lie on one already in the piece or on the piece's
-// own tab, or would make the piece too big for the printable area at every
-// angle.
-std::vector<TemplatePiece> cutIntoPieces(const BandLayout& layout, const PieceLimits& limits);
+// Cuts the band into pieces that lie flat (no triangle on another of the
+// piece or on its tab's place) and fit the printable area at some angle:
+// no piece of one triangle where the band can go on, then as few pieces as
+// can be, then the shortest of them as long as can be.
+// No piece is longer than `maxLength` triangles.
+std::vector<TemplatePiece> cutIntoPieces(const BandLayout& layout, const PieceLimits& limits,
+                                         int maxLength = maxStripTriangles);
 
 // The tab before the triangle at band position k.
 void makeTab(const BandLayout& layout, int k, double depth, StripPoint tab[4]);

@@ -571,15 +571,17 @@ bool ReplayScript::print(const std::string& what) {
   return true;
 }
 
-// FILE [SIDE_MM [a4|letter]]: the folding template dialog's answer, then
-// the menu item that asks it. The side goes in as written, to be checked.
+// FILE [SIDE_MM [a4|letter [BLEED_MM]]]: the folding template dialog's
+// answer, then the menu item that asks it. The side and the bleed go in as
+// written, to be checked.
 bool ReplayScript::makeTemplate(const std::string& args) {
   const std::vector<std::string> w = words(args);
-  if (w.empty() || w.size() > 3) return false;
+  if (w.empty() || w.size() > 4) return false;
   platform::TemplateChoice choice = fmain->TemplateDialog1.choice;
   choice.file = w[0];
   if (w.size() >= 2) choice.sideMm = w[1];
-  if (w.size() == 3) {
+  if (w.size() == 4) choice.bleedMm = w[3];
+  if (w.size() >= 3) {
     std::string paper = w[2];
     std::transform(paper.begin(), paper.end(), paper.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

@@ -71,6 +71,16 @@ void PdfPages::line(PagePoint from, PagePoint to, const LineStyle& style) {
   painter_.drawLine(toDevice(from), toDevice(to));
 }
 
+void PdfPages::outline(const std::vector<PagePoint>& corners, const LineStyle& style) {
+  QPolygonF polygon;
+  for (const PagePoint& p : corners) polygon << toDevice(p);
+  QPen pen = penOf(style);
+  pen.setJoinStyle(Qt::MiterJoin);
+  painter_.setPen(pen);
+  painter_.setBrush(Qt::NoBrush);
+  painter_.drawPolygon(polygon);
+}
+
 void PdfPages::circle(PagePoint centre, double radiusMm, const LineStyle& style) {
   painter_.setPen(penOf(style));
   painter_.setBrush(Qt::NoBrush);

@@ -21,6 +21,7 @@ class PdfPages : public PageDocument {
                    const ShapeData& data) override;
   void line(PagePoint from, PagePoint to, const LineStyle& style) override;
   void circle(PagePoint centre, double radiusMm, const LineStyle& style) override;
+  void outline(const std::vector<PagePoint>& corners, const LineStyle& style) override;
   void text(PagePoint at, const std::string& text, const TextStyle& style) override;
   std::string finish() override;
 

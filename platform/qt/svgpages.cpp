@@ -67,12 +67,19 @@ void SvgPages::fillPolygon(const std::vector<PagePoint>& corners, Color fill,
 
 void SvgPages::line(PagePoint from, PagePoint to, const LineStyle& style) {
   page();
-  groupOf(style).strokes.push_back({false, placed(from), placed(to)});
+  groupOf(style).strokes.push_back({Stroke::Line, placed(from), placed(to), {}});
 }
 
 void SvgPages::circle(PagePoint centre, double radiusMm, const LineStyle& style) {
   page();
-  groupOf(style).strokes.push_back({true, placed(centre), {radiusMm, 0}});
+  groupOf(style).strokes.push_back({Stroke::Circle, placed(centre), {radiusMm, 0}, {}});
+}
+
+void SvgPages::outline(const std::vector<PagePoint>& corners, const LineStyle& style) {
+  page();
+  Stroke path{Stroke::Path, {}, {}, {}};
+  for (const PagePoint& p : corners) path.corners.push_back(placed(p));
+  groupOf(style).strokes.push_back(std::move(path));
 }
 
 void SvgPages::text(PagePoint at, const std::string& text, const TextStyle& style) {
@@ -131,7 +138,14 @@ std::string SvgPages::finish() {
                            mm(group.style.dashMm) + " " + mm(group.style.dashMm));
       }
       for (const Stroke& s : group.strokes) {
-        if (s.circle) {
+        if (s.kind == Stroke::Path) {
+          QString d;
+          for (const PagePoint& c : s.corners) {
+            d += (d.isEmpty() ? "M" : " L") + mm(c.x) + ',' + mm(c.y);
+          }
+          xml.writeEmptyElement("path");
+          xml.writeAttribute("d", d + " Z");
+        } else if (s.kind == Stroke::Circle) {
           xml.writeEmptyElement("circle");
           xml.writeAttribute("cx", mm(s.a.x));
           xml.writeAttribute("cy", mm(s.a.y));

@@ -10,7 +10,8 @@ namespace platform::qt {
 // cutting machines and laser cutters as much as for viewing: the pages stand
 // one under the other, 10 mm apart, each a group "page-K"; on each page the
 // fills come first, then each line style's lines in a group of that style's
-// name (with its own stroke colour), then the text. Every point is written
+// name (with its own stroke colour: a layer cutting software can pick by
+// name or colour), then the text. A closed outline is one path. Every point is written
 // where it lies in the whole drawing, with no transforms to undo.
 class SvgPages : public PageDocument {
  public:
@@ -21,6 +22,7 @@ class SvgPages : public PageDocument {
                    const ShapeData& data) override;
   void line(PagePoint from, PagePoint to, const LineStyle& style) override;
   void circle(PagePoint centre, double radiusMm, const LineStyle& style) override;
+  void outline(const std::vector<PagePoint>& corners, const LineStyle& style) override;
   void text(PagePoint at, const std::string& text, const TextStyle& style) override;
   std::string finish() override;
 
@@ -34,8 +36,9 @@ class SvgPages : public PageDocument {
     ShapeData data;
   };
   struct Stroke {
-    bool circle;
+    enum Kind { Line, Circle, Path } kind;
     PagePoint a, b;  // a line's ends, or a circle's centre and (radius, 0)
+    std::vector<PagePoint> corners;  // a closed path's
   };
   struct StrokeGroup {
     LineStyle style;

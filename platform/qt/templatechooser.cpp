@@ -48,6 +48,24 @@ TemplateChooser::TemplateChooser(const TemplateDialog& dialog, const TemplateCho
                         .arg(dialog.minSideMm)
                         .arg(dialog.maxSideMm));
 
+  bleed_ = new QDoubleSpinBox(this);
+  bleed_->setRange(0, dialog.maxBleedMm);
+  bleed_->setDecimals(1);
+  bleed_->setSingleStep(0.5);
+  bleed_->setSuffix(" mm");
+  bleed_->setSpecialValueText("None");
+  const double bleed = QString::fromStdString(initial.bleedMm).trimmed().toDouble(&known);
+  bleed_->setValue(known ? bleed : 0);
+  bleed_->setToolTip(
+      QString("How far the colours run past the cut lines, %1 to %2 mm, so that a print a little "
+              "off on the back shows no white edge")
+          .arg(dialog.minBleedMm)
+          .arg(dialog.maxBleedMm));
+  // Below the smallest bleed there is only none.
+  connect(bleed_, &QDoubleSpinBox::valueChanged, this, [this, &dialog](double value) {
+    if (value > 0 && value < dialog.minBleedMm) bleed_->setValue(dialog.minBleedMm);
+  });
+
   papers_ = new QButtonGroup(this);
   auto* paperRow = new QHBoxLayout;
   for (int i = 0; i < static_cast<int>(dialog.papers.size()); ++i) {
@@ -73,6 +91,7 @@ TemplateChooser::TemplateChooser(const TemplateDialog& dialog, const TemplateCho
   form->addRow("Triangle &side:", side_);
   form->addRow("Paper:", paperRow);
   form->addRow(fileLabel, fileRow);
+  form->addRow("&Bleed:", bleed_);
   auto* hint = new QLabel(
       "A .pdf file prints front and back pages for double-sided printing; "
       "a .svg file in millimetres suits cutting machines.",
@@ -113,6 +132,7 @@ TemplateChoice TemplateChooser::chosen() const {
   choice.sideMm = QString::number(side_->value(), 'g', 6).toStdString();
   choice.paper = std::max(0, papers_->checkedId());
   choice.file = inHomeFolder(file_->text().trimmed()).toStdString();
+  choice.bleedMm = QString::number(bleed_->value(), 'g', 6).toStdString();
   return choice;
 }
 

@@ -22,6 +22,7 @@ class TemplateChooser : public QDialog {
   TemplateChoice chosen() const;
 
   QDoubleSpinBox* sideBox() const { return side_; }
+  QDoubleSpinBox* bleedBox() const { return bleed_; }
   QLineEdit* fileEdit() const { return file_; }
   QPushButton* saveButton() const { return save_; }
 
@@ -29,6 +30,7 @@ class TemplateChooser : public QDialog {
   void browse();
 
   QDoubleSpinBox* side_;
+  QDoubleSpinBox* bleed_;
   QButtonGroup* papers_;
   QLineEdit* file_;
   QPushButton* save_;

@@ -178,6 +178,9 @@ void expectTheStartOfTheRecipe(const FlexSession& session, const MapCase& m, boo
   const std::uint8_t* pile = s.piles[sectorOf(s, 0)];
   const std::uint8_t* end = pile + s.height[sectorOf(s, 0)];
   const bool lastAbove = std::find(pile, end, last) < std::find(pile, end, 0);
+  // The recipe counts the leaves the tab must go round; here they are.
+  const long between = std::abs(std::find(pile, end, last) - std::find(pile, end, 0)) - 1;
+  EXPECT_EQ(between, hexagon.layersBetween()) << m.identity;
   EXPECT_EQ(lastAbove ? faceDown(band, s, last) : faceUp(band, s, last), hexagon.tabFace)
       << m.identity;
   const HingePlace joint = gluedJoint(session);

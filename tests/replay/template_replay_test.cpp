@@ -11,6 +11,8 @@ TEST(Replay, WritesFoldingTemplates) {
       "template @OUT@/t.pdf\n"
       "template @OUT@/t.svg 25.5 letter\n"
       "template @OUT@/bad.pdf 200\n"
+      "template @OUT@/bleed.svg 40 a4 2\n"
+      "template @OUT@/bad.svg 40 a4 5\n"
       "menu Folding template...\n"
       "save-messages @OUT@/messages.txt\n");
   ASSERT_EQ(run.status, 0) << run.err;
@@ -26,15 +28,20 @@ TEST(Replay, WritesFoldingTemplates) {
   EXPECT_NE(messages.find("The triangle's side must be a number of millimetres from 10 to 150, "
                           "not \"200\".\n"),
             std::string::npos);
+  EXPECT_NE(messages.find("The bleed must be 0 (none) or a number of millimetres from 1 to 3, "
+                          "not \"5\".\n"),
+            std::string::npos);
   // The dialog, asked with no answer, is cancelled: nothing more is said.
-  EXPECT_EQ(messages.substr(messages.rfind("not \"200\".\n")), "not \"200\".\n");
+  EXPECT_EQ(messages.substr(messages.rfind("not \"5\".\n")), "not \"5\".\n");
+  EXPECT_NE(readFile(run.folder + "/bleed.svg").find("data-bleed"), std::string::npos);
+  EXPECT_EQ(readFile(run.folder + "/t.svg").find("data-bleed"), std::string::npos);
   EXPECT_EQ(readFile(run.folder + "/t.pdf").substr(0, 5), "%PDF-");
   EXPECT_NE(readFile(run.folder + "/t.svg").find("width=\"215.9mm\""), std::string::npos);
   EXPECT_TRUE(readFile(run.folder + "/early.pdf").empty());
 }
 
 TEST(Replay, TemplateLinesItDoesNotUnderstand) {
-  for (const char* line : {"template", "template t.pdf 40 a5", "template t.pdf 40 a4 more"}) {
+  for (const char* line : {"template", "template t.pdf 40 a5", "template t.pdf 40 a4 2 more"}) {
     const ReplayRun run = runReplay(std::string(line) + "\n");
     EXPECT_EQ(run.status, 2) << line;
   }

@@ -35,21 +35,23 @@ void expectSoundPlan(const FoldingPlan& plan, const MapCase& m) {
   ASSERT_TRUE(isOrder3Band(piles)) << m.identity;
   const Hexagon& h = plan.hexagon;
   ASSERT_EQ(h.hidden + h.top + h.bottom, 6) << m.identity;
+  // Tab A, on the first triangle, is glued onto a face in reach: the last
+  // triangle lies on the outside of its pile, and the tab goes onto the
+  // face there, the hidden one, never onto one folded away inside.
+  ASSERT_EQ(h.layersOverLast, 0) << m.identity;
+  ASSERT_EQ(h.tabFace, h.hidden) << m.identity;
 }
 
 }  // namespace
 
-// The strip as built folds highest face first wherever its band is cut as
-// drawn, for every map; normalised, the cut may have to move, never the rule.
+// Every strip, normalised or not, folds highest face first, from a cut
+// where the band's last triangle ends on the outside of its pile.
 TEST(FoldingPlan, EveryCataloguedMapToOrder12Folds) {
   for (const MapCase& m : cataloguedMaps(12)) {
     for (const bool normalise : {false, true}) {
       const FoldingPlan plan = planFolding(completeOf(m, normalise), m.order);
       expectSoundPlan(plan, m);
-      if (!normalise) {
-        ASSERT_EQ(plan.band.cut, 0) << m.identity;
-        ASSERT_TRUE(plan.highestFirst) << m.identity;
-      }
+      ASSERT_TRUE(plan.highestFirst) << m.identity;
     }
   }
 }

@@ -45,18 +45,34 @@ TEST(FoldingRecipe, TheTrihexaflexagonFoldsIntoItsHexagonAtOnce) {
   EXPECT_EQ(text.find("Fold away"), std::string::npos);
 }
 
-// The first map that normalisation changes: its band is cut one triangle
-// on, so that no pair lies across the glue joint, and the closing tab goes on
-// a face that is folded away by then.
+// The first map that normalisation changes: its band is cut two triangles
+// on, so that no pair lies across the glue joint and the band's ends meet
+// with nothing between them: the closing tab goes onto a face in reach.
 TEST(FoldingRecipe, ANormalisedStripFoldsFromItsOwnCut) {
   const FoldingTemplate t =
       makeFoldingTemplate(templateMapOf(cataloguedMap("#10 (n=7 #4)"), true), {30, 1});
   EXPECT_EQ(t.recipe[0].text, "Hexaflexagon #10 (n=7 #4): 66264");
-  EXPECT_EQ(t.plan.band.cut, 1);
+  EXPECT_EQ(t.plan.band.cut, 2);
   const std::string text = recipeText(t);
   expectIn(text, "Strip 1101011 (normalised); 21 triangles in");
   expectIn(text, "side 30 mm on Letter paper.");
   expectIn(text, "Fold away the numbers 7, 6, 5 and 4, from the highest down:");
   expectIn(text, "21 triangles become 9 piles.");
-  expectIn(text, "glue the grey side of tab A onto face 4 of the other triangle marked A");
+  expectIn(text, "glue the grey side of tab A onto face 1 of the other triangle marked A");
+}
+
+// Where layers lie over the first triangle as the band closes, the recipe
+// says how many, and that tab A goes round them.
+TEST(FoldingRecipe, TabAGoesRoundTheLayersBetweenTheEnds) {
+  for (const MapCase& m : cataloguedMaps(12)) {
+    const FoldingTemplate t = makeFoldingTemplate(templateMapOf(m, false), {});
+    const int layers = t.plan.hexagon.layersBetween();
+    if (layers == 0) continue;
+    const std::string text = recipeText(t);
+    expectIn(text, std::to_string(layers) + (layers == 1 ? " layer of the band lies" :
+                                                           " layers of the band lie"));
+    expectIn(text, "take tab A round");
+    return;
+  }
+  FAIL() << "every band closes with nothing between its ends";
 }

@@ -83,3 +83,21 @@ TEST(PagePacking, PlacesNeverOverlap) {
     }
   }
 }
+
+// Two triangles whose boxes overlap nest on one page by their outlines,
+// each in the corner the other leaves free; as boxes they would take two.
+TEST(PagePacking, NestsShapesByTheirOutlines) {
+  const PackPages square{110, 110, 0, 4};
+  const PackSize topLeft{100, 100, {{{0, 0}, {100, 0}, {0, 100}}}};
+  const PackSize bottomRight{100, 100, {{{100, 0}, {100, 100}, {0, 100}}}};
+  int pages = 0;
+  const std::vector<PackPlace> places =
+      packPages({{{topLeft}}, {{bottomRight}}}, square, pages);
+  EXPECT_EQ(pages, 1);
+  EXPECT_EQ(places[0].page, 0);
+  EXPECT_EQ(places[1].page, 0);
+  EXPECT_GE(std::max(places[1].x, places[1].y), 5);
+  int boxPages = 0;
+  packPages({{{{100, 100, {}}}}, {{{100, 100, {}}}}}, square, boxPages);
+  EXPECT_EQ(boxPages, 2);
+}

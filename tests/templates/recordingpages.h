@@ -23,8 +23,13 @@ class RecordingPages : public platform::PageSurface {
     std::string text;
     platform::TextStyle style;
   };
+  struct Outline {
+    std::vector<platform::PagePoint> corners;
+    std::string style;
+  };
   struct Page {
     std::vector<Polygon> polygons;
+    std::vector<Outline> outlines;
     std::vector<Line> lines;
     std::vector<Text> texts;
     int circles = 0;
@@ -43,6 +48,10 @@ class RecordingPages : public platform::PageSurface {
   }
   void circle(platform::PagePoint, double, const platform::LineStyle&) override {
     ++pages.back().circles;
+  }
+  void outline(const std::vector<platform::PagePoint>& corners,
+               const platform::LineStyle& style) override {
+    pages.back().outlines.push_back({corners, style.name});
   }
   void text(platform::PagePoint at, const std::string& text,
             const platform::TextStyle& style) override {

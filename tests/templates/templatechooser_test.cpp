@@ -33,6 +33,20 @@ TEST_F(TemplateChooserTest, ShowsTheLastChoiceAndGivesTheNewOne) {
   EXPECT_EQ(choice.sideMm, "150");
   EXPECT_EQ(choice.paper, 0);
   EXPECT_EQ(choice.file, "/tmp/new.pdf");
+  EXPECT_EQ(choice.bleedMm, "0");
+}
+
+// No bleed, or one from 1 to 3 mm: a value between none and the least
+// becomes the least.
+TEST_F(TemplateChooserTest, OffersNoBleedOrOneTo3mm) {
+  platform::qt::TemplateChooser chooser(fmain->TemplateDialog1, {"40", 0, "/tmp/t.svg", "2.5"});
+  EXPECT_DOUBLE_EQ(chooser.bleedBox()->value(), 2.5);
+  EXPECT_EQ(chooser.bleedBox()->maximum(), 3);
+  chooser.bleedBox()->setValue(0.5);
+  EXPECT_EQ(chooser.chosen().bleedMm, "1");
+  chooser.bleedBox()->setValue(0);
+  EXPECT_EQ(chooser.chosen().bleedMm, "0");
+  EXPECT_EQ(chooser.bleedBox()->text(), "None");
 }
 
 TEST_F(TemplateChooserTest, SavesOnlyWithAFileNameAndPutsABareNameInTheHomeFolder) {

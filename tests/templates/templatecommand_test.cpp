@@ -56,8 +56,8 @@ class TemplateCommandTest : public ProgramTest {
 
   // Chooses the menu item, the dialog answering side, paper and file.
   std::vector<std::string> makeTemplate(const std::string& file, const std::string& side = "40",
-                                        int paper = 0) {
-    answer = platform::TemplateChoice{side, paper, file};
+                                        int paper = 0, const std::string& bleed = "0") {
+    answer = platform::TemplateChoice{side, paper, file, bleed};
     const std::size_t before = messageCount();
     run([] { fmain->menu1.choose("Folding template..."); });
     return messages(before);
@@ -103,6 +103,7 @@ TEST_F(TemplateCommandTest, BadInputIsOneLineAndLosesNothing) {
     int paper;
     std::string file;
     std::string message;
+    std::string bleed = "0";
   } cases[] = {
       {"abc", 0, keep,
        "The triangle's side must be a number of millimetres from 10 to 150, not \"abc\"."},
@@ -126,9 +127,17 @@ TEST_F(TemplateCommandTest, BadInputIsOneLineAndLosesNothing) {
        "Cannot write the template file \"" + path("missing/t.pdf") +
            "\": No such file or directory"},
       {"40", 0, folder + "/", "The template file \"" + folder + "/\" must end in .pdf or .svg."},
+      {"40", 0, keep,
+       "The bleed must be 0 (none) or a number of millimetres from 1 to 3, not \"0.5\".", "0.5"},
+      {"40", 0, keep,
+       "The bleed must be 0 (none) or a number of millimetres from 1 to 3, not \"3.5\".", "3.5"},
+      {"40", 0, keep,
+       "The bleed must be 0 (none) or a number of millimetres from 1 to 3, not \"-1\".", "-1"},
+      {"40", 0, keep,
+       "The bleed must be 0 (none) or a number of millimetres from 1 to 3, not \"2mm\".", "2mm"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(makeTemplate(c.file, c.side, c.paper), std::vector<std::string>{c.message});
+    EXPECT_EQ(makeTemplate(c.file, c.side, c.paper, c.bleed), std::vector<std::string>{c.message});
   }
   EXPECT_EQ(readFile(keep), "an older template");
   EXPECT_TRUE(errors.empty());
@@ -183,28 +192,44 @@ TEST_F(TemplateCommandTest, ThePdfCarriesTheRecipeAndTheNumbersAsText) {
     }
     const std::string page = std::to_string(2 * sheet + 2);
     std::istringstream words(commandOutput("pdftotext -f " + page + " -l " + page +
-                                           " -x 0 -y 0 -W 595 -H 800 " + name + " -"));
+                                           " -x 0 -y 0 -W 595 -H 814 " + name + " -"));
     std::multiset<std::string> numbers;
     for (std::string w; words >> w;) {
-      if (std::all_of(w.begin(), w.end(), ::isdigit)) numbers.insert(w);
+      // A tab letter may stand close enough to a number to be read with it.
+      const std::size_t digits = w.find_first_not_of("0123456789");
+      if (digits == 0) continue;
+      if (digits == std::string::npos ||
+          std::all_of(w.begin() + digits, w.end(), [](char c) { return std::isupper(c); })) {
+        numbers.insert(w.substr(0, digits));
+      }
     }
     EXPECT_EQ(numbers, expected) << "sheet " << sheet + 1;
   }
 }
 
-// Read back as a cutting machine would: millimetres, pages as groups, cut
-// and fold lines apart, each triangle with its place, side, face and piece.
+// Read back as a cutting machine would: millimetres, pages as groups, cut,
+// score and registration layers apart in three colours, one closed cut per
+// piece, each triangle with its place along the printed band, side, face
+// and piece. Normalised, with bleed.
 TEST_F(TemplateCommandTest, TheSvgIsInMillimetresWithTrianglesOfTheSide) {
   generate(9);
+  fparameters->snorm.setChecked(true);
   view(9, 5);
   const std::string name = path("t.svg");
-  ASSERT_EQ(makeTemplate(name, " 37.5 ", 1).size(), 1u);
+  const std::vector<std::string> written = makeTemplate(name, " 37.5 ", 1, "2");
+  ASSERT_EQ(written.size(), 1u);
+  int pieces = 0;
+  ASSERT_EQ(std::sscanf(written[0].c_str(), "%*[^:]: %d piece", &pieces), 1) << written[0];
   const QByteArray bytes = QByteArray::fromStdString(readFile(name));
   QXmlStreamReader xml(bytes);
   std::vector<std::string> pages;
   std::map<std::string, QString> strokes;
   std::map<std::string, std::set<int>> indices;
+  std::map<std::string, std::vector<int>> pieceIndices;  // by side and piece, in drawing order
   int triangles = 0;
+  int bleeds = 0;
+  int cutPaths = 0;
+  std::string group;
   while (!xml.atEnd()) {
     if (xml.readNext() != QXmlStreamReader::StartElement) continue;
     const auto attributes = xml.attributes();
@@ -214,8 +239,14 @@ TEST_F(TemplateCommandTest, TheSvgIsInMillimetresWithTrianglesOfTheSide) {
     } else if (xml.name() == u"g" && attributes.hasAttribute("id")) {
       pages.push_back(attributes.value("id").toString().toStdString());
     } else if (xml.name() == u"g" && attributes.hasAttribute("class")) {
-      strokes[attributes.value("class").toString().toStdString()] =
-          attributes.value("stroke").toString();
+      group = attributes.value("class").toString().toStdString();
+      strokes[group] = attributes.value("stroke").toString();
+    } else if (xml.name() == u"path") {
+      EXPECT_EQ(group, "cut");
+      EXPECT_TRUE(attributes.value("d").endsWith(u" Z"));
+      ++cutPaths;
+    } else if (xml.name() == u"polygon" && attributes.hasAttribute("data-bleed")) {
+      ++bleeds;
     } else if (xml.name() == u"polygon" && attributes.hasAttribute("data-index")) {
       ++triangles;
       const QStringList points = attributes.value("points").toString().split(' ');
@@ -232,6 +263,8 @@ TEST_F(TemplateCommandTest, TheSvgIsInMillimetresWithTrianglesOfTheSide) {
       EXPECT_GE(attributes.value("data-face").toInt(), 1);
       EXPECT_LE(attributes.value("data-face").toInt(), 9);
       EXPECT_FALSE(attributes.value("data-piece").isEmpty());
+      pieceIndices[side + attributes.value("data-piece").toString().toStdString()].push_back(
+          attributes.value("data-index").toInt());
     }
   }
   EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
@@ -241,8 +274,16 @@ TEST_F(TemplateCommandTest, TheSvgIsInMillimetresWithTrianglesOfTheSide) {
   EXPECT_EQ(triangles, 2 * 27);
   EXPECT_EQ(indices["front"].size(), 27u);
   EXPECT_EQ(indices["back"].size(), 27u);
-  ASSERT_TRUE(strokes.count("cut") && strokes.count("fold"));
-  EXPECT_NE(strokes["cut"], strokes["fold"]);
+  ASSERT_TRUE(strokes.count("cut") && strokes.count("score") && strokes.count("registration"));
+  EXPECT_NE(strokes["cut"], strokes["score"]);
+  EXPECT_NE(strokes["cut"], strokes["registration"]);
+  EXPECT_NE(strokes["score"], strokes["registration"]);
+  // Each piece's triangles count on from where the piece before ended.
+  for (const auto& [piece, numbers] : pieceIndices) {
+    for (std::size_t i = 1; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], numbers[i - 1] + 1);
+  }
+  EXPECT_EQ(cutPaths, 2 * pieces);
+  EXPECT_GT(bleeds, 0);
 }
 
 // An SVG renderer draws each triangle in its face's colour where it lies.
