@@ -87,8 +87,10 @@ FindQuery bitsCode(FindQuery query, const std::string& digits) {
 FindQuery stripDigits(FindQuery query, const std::string& digits, const std::vector<int>& front,
                       const std::vector<int>& back) {
   std::string problem;
-  query.note = glueTabNote(digits);
   query.strips = stripTextsOf(digits, front, back, problem);
+  const bool tabRead = std::any_of(query.strips.begin(), query.strips.end(),
+                                   [](const StripText& s) { return s.reading == glueTabReading; });
+  if (tabRead || query.strips.empty()) query.note = glueTabNote(digits);
   if (query.strips.empty()) return failed(query, problem);
   query.form = Form::strip;
   return query;
@@ -318,5 +320,9 @@ FindQuery parsePaperStrip(const std::string& digitsField, const std::string& fro
     withNote.note = glueTabNote(digits);
     return withNote;
   }
-  return stripDigits(query, digits, frontFaces, backFaces);
+  query = stripDigits(query, digits, frontFaces, backFaces);
+  // Typed off a paper strip, a count one past a whole strip is worth a word
+  // whatever else it fits.
+  query.note = glueTabNote(digits);
+  return query;
 }
