@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/form.h"
+#include "platform/identifydialog.h"
 #include "platform/paintbox.h"
 #include "platform/popupmenu.h"
 #include "platform/templatedialog.h"
@@ -15,6 +16,8 @@ class Tfmain : public platform::Form {
   platform::PopupMenu menu1{"menu1"};
   // Asks for a folding template's triangle side, paper and file.
   platform::TemplateDialog TemplateDialog1;
+  // Identifies a paper flexagon by its strip and faces.
+  platform::IdentifyDialog IdentifyDialog1{"IdentifyDialog1"};
 };
 
 extern Tfmain* fmain;

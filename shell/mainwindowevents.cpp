@@ -4,6 +4,7 @@
 #include "shell/findcommand.h"
 #include "shell/foldingcommand.h"
 #include "shell/help.h"
+#include "shell/identifycommand.h"
 #include "shell/navigationcommands.h"
 #include "shell/picturecommands.h"
 #include "shell/program.h"
@@ -45,6 +46,7 @@ std::string canvas1Hint(int x, int y, platform::Rect& area) {
 void Parameters1Click() { menuCommand(menuParameters); }
 void Messages1Click() { menuCommand(menuMessages); }
 void Findmap1Click() { findMap(); }
+void Identify1Click() { identifyFlexagon(); }
 void SavePicture1Click() { savePicture(); }
 void Print1Click() { printPicture(); }
 void Exit1Click() { menuCommand(menuExit); }
@@ -62,10 +64,13 @@ void connectMainWindow(Tfmain& form) {
   form.canvas1.onMouseDown = canvas1MouseDown;
   form.canvas1.onDoubleClick = canvas1DblClick;
   form.canvas1.onHint = canvas1Hint;
+  form.IdentifyDialog1.onIdentify = identifyAnswer;
+  form.IdentifyDialog1.onSelect = showIdentified;
   for (platform::MenuItem& item : form.menu1.items) {
     if (item.name == "Parameters1") item.onClick = Parameters1Click;
     if (item.name == "Messages1") item.onClick = Messages1Click;
     if (item.name == "Findmap1") item.onClick = Findmap1Click;
+    if (item.name == "Identify1") item.onClick = Identify1Click;
     if (item.name == "SavePicture1") item.onClick = SavePicture1Click;
     if (item.name == "Print1") item.onClick = Print1Click;
     if (item.name == "Exit1") item.onClick = Exit1Click;

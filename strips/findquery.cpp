@@ -316,13 +316,7 @@ FindQuery parsePaperStrip(const std::string& digitsField, const std::string& fro
   std::string problem;
   if (!fieldFaces(front, "front", digits.size(), frontFaces, problem) ||
       !fieldFaces(back, "back", digits.size(), backFaces, problem)) {
-    FindQuery withNote = failed(query, problem);
-    withNote.note = glueTabNote(digits);
-    return withNote;
+    return failed(query, problem);
   }
-  query = stripDigits(query, digits, frontFaces, backFaces);
-  // Typed off a paper strip, a count one past a whole strip is worth a word
-  // whatever else it fits.
-  query.note = glueTabNote(digits);
-  return query;
+  return stripDigits(query, digits, frontFaces, backFaces);
 }

@@ -113,13 +113,22 @@ ReplayScript::ReplayScript(platform::qt::ImageCanvas& canvas, std::ostream& out,
     nextFont_.reset();
     return true;
   };
-  // Find map's dialog answers with the text of the `find` line that chose it.
-  platform::inputQueryRunner() = [this](const std::string&, const std::string&,
-                                        std::string& value) {
+  // Find map's dialog answers with the text of the `find` line that chose
+  // it; asked again, it shows why nothing was found and is closed.
+  platform::inputQueryRunner() = [this](const std::string& caption, const std::string&,
+                                        const std::string& failure, std::string& value) {
+    if (!failure.empty()) out_ << caption << ": " << failure << std::endl;
     if (!nextFind_) return false;
     value = *nextFind_;
     nextFind_.reset();
     return true;
+  };
+  // The Identify dialog takes the fields of the `identify` line that opened
+  // it, and prints what it shows.
+  fmain->IdentifyDialog1.runner = [this](platform::IdentifyDialog& dialog) {
+    if (!nextIdentify_) return;
+    dialog.identify(*nextIdentify_);
+    printIdentifyDialog();
   };
   // The template dialog answers only the `template` line that opened it.
   fmain->TemplateDialog1.runner = [this](platform::TemplateChoice& choice) {
@@ -149,6 +158,7 @@ ReplayScript::~ReplayScript() {
   platform::application().aboutDisplay = nullptr;
   // The program may have put its windows away already.
   if (fparameters != nullptr) fparameters->FontDialog1.runner = nullptr;
+  if (fmain != nullptr) fmain->IdentifyDialog1.runner = nullptr;
 }
 
 int ReplayScript::run(std::istream& script) {
@@ -195,6 +205,10 @@ ReplayScript::Outcome ReplayScript::perform(const std::string& verb, const std::
     ok = mouse(rest);
   } else if (verb == "find") {
     ok = find(rest);
+  } else if (verb == "identify") {
+    ok = identify(rest);
+  } else if (verb == "identify-select") {
+    ok = identifySelect(rest);
   } else if (verb == "hint") {
     ok = hint(rest);
   } else if (verb == "menu") {
@@ -369,6 +383,59 @@ bool ReplayScript::find(const std::string& text) {
   handle([&] { chosen = fmain->menu1.choose("Findmap1"); });
   nextFind_.reset();
   return chosen;
+}
+
+// DIGITS [FRONT [BACK]], or the three fields apart with | when the faces
+// hold blanks: chooses "Identify a flexagon..." and fills in its fields.
+bool ReplayScript::identify(const std::string& args) {
+  std::vector<std::string> fields;
+  if (args.find('|') != std::string::npos) {
+    std::istringstream in(args);
+    for (std::string field; std::getline(in, field, '|');) fields.push_back(field);
+  } else {
+    fields = words(args);
+  }
+  if (fields.empty() || fields.size() > 3) return false;
+  fields.resize(3);
+  nextIdentify_ = platform::IdentifyEntry{fields[0], fields[1], fields[2]};
+  bool chosen = false;
+  handle([&] { chosen = fmain->menu1.choose("Identify1"); });
+  nextIdentify_.reset();
+  return chosen;
+}
+
+// K, next or previous: the match to show from the Identify dialog's list,
+// counted from 1; prints the list with the one selected.
+bool ReplayScript::identifySelect(const std::string& args) {
+  platform::IdentifyDialog& dialog = fmain->IdentifyDialog1;
+  int k = 0;
+  if (args == "next") {
+    k = dialog.selected + 1;
+  } else if (args == "previous") {
+    k = dialog.selected - 1;
+  } else if (parseInt(args, k)) {
+    k -= 1;
+  } else {
+    return false;
+  }
+  bool selected = false;
+  handle([&] { selected = dialog.select(k); });
+  if (!selected) err_ << "replay: the Identify dialog has no match " << k + 1 << std::endl;
+  printIdentifyDialog();
+  return true;
+}
+
+// The Identify dialog's note, its failure or its list, the match shown
+// marked with *.
+void ReplayScript::printIdentifyDialog() {
+  const platform::IdentifyDialog& dialog = fmain->IdentifyDialog1;
+  if (!dialog.answer.note.empty()) out_ << dialog.answer.note << '\n';
+  if (!dialog.answer.failure.empty()) out_ << dialog.answer.failure << '\n';
+  for (std::size_t k = 0; k < dialog.answer.matches.size(); ++k) {
+    out_ << (static_cast<int>(k) == dialog.selected ? "* " : "  ") << dialog.answer.matches[k]
+         << '\n';
+  }
+  out_.flush();
 }
 
 // X Y: prints the tip the paint box shows for a pointer resting there, an

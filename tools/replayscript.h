@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/font.h"
+#include "platform/identifydialog.h"
 #include "platform/templatedialog.h"
 #include "platform/picture.h"
 
@@ -34,6 +35,9 @@ class ReplayScript {
   bool key(const std::string& name);
   bool mouse(const std::string& args);
   bool find(const std::string& text);
+  bool identify(const std::string& args);
+  bool identifySelect(const std::string& args);
+  void printIdentifyDialog();
   bool hint(const std::string& args);
   bool size(const std::string& args);
   bool saveCanvas(const std::string& file);
@@ -51,6 +55,7 @@ class ReplayScript {
   std::ostream& err_;
   std::optional<platform::Font> nextFont_;
   std::optional<std::string> nextFind_;
+  std::optional<platform::IdentifyEntry> nextIdentify_;
   std::optional<platform::TemplateChoice> nextTemplate_;
   // What the save and print dialogs answer when the menu asks next.
   std::optional<platform::PictureFile> nextPictureFile_;

@@ -182,4 +182,5 @@ TEST(FindQuery, ReadsThePaperStripFields) {
     }
   }
   EXPECT_NE(parsePaperStrip("1010101010", "", "").note.find("glue tab"), std::string::npos);
+  EXPECT_EQ(parsePaperStrip("1100110011", "", "").note, "");  // a third of order 10, no tab
 }

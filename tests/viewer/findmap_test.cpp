@@ -235,7 +235,7 @@ TEST_F(FindMapTest, TheDialogStartsWithTheLastTextAndCancellingDoesNothing) {
   std::vector<std::string> offered;
   std::string answer = "9/8";
   platform::inputQueryRunner() = [&](const std::string& caption, const std::string&,
-                                     std::string& value) {
+                                     const std::string&, std::string& value) {
     EXPECT_EQ(caption, "Find map");
     offered.push_back(value);
     if (answer.empty()) return false;
