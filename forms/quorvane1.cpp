@@ -23,6 +23,7 @@ Tfmain::Tfmain()
                       defaultTemplateSideMm) {
   font = windowFont();
   addControl(canvas1);
+  addControl(statusBar1);
   menu1.items = {
       {"Parameters1", "Parameters", {}, {}},
       {"Messages1", "Messages", {}, {}},

@@ -3,6 +3,7 @@
 #include "platform/identifydialog.h"
 #include "platform/paintbox.h"
 #include "platform/popupmenu.h"
+#include "platform/statusbar.h"
 #include "platform/templatedialog.h"
 
 // The main window: the drawing surface every view draws on, with the caption
@@ -13,6 +14,8 @@ class Tfmain : public platform::Form {
   Tfmain();
 
   platform::PaintBox canvas1;
+  // The view shown and the last command's outcome.
+  platform::StatusBar statusBar1{"statusBar1"};
   platform::PopupMenu menu1{"menu1"};
   // Asks for a folding template's triangle side, paper and file.
   platform::TemplateDialog TemplateDialog1;

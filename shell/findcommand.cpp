@@ -7,7 +7,9 @@
 #include "forms/quorvane3.h"
 #include "platform/application.h"
 #include "platform/inputquery.h"
+#include "shell/navigationcommands.h"
 #include "shell/program.h"
+#include "shell/statusline.h"
 #include "shell/viewcommand.h"
 #include "viewer/findmap.h"
 
@@ -24,6 +26,7 @@ void findMap() {
 
 void showFoundMap(int index) {
   const Catalogue& catalogue = programState().catalogue;
+  keepGridShown();
   Tfparameters& form = *fparameters;
   setFieldValue(form.torder, catalogue.orderOfIndex(index));
   setFieldValue(form.tview, catalogue.numberInOrder(index));
@@ -48,6 +51,8 @@ std::string findMapCommand(const std::string& text) {
   const FindOutcome outcome = findOutcomeOf(catalogue, text, matches);
   for (const std::string& line : outcome.lines) logText(line);
   if (outcome.found != 0) showFoundMap(outcome.found);
+  // The status bar tells what came of it: the map found, or why none was.
+  if (!outcome.lines.empty()) setOutcome(outcome.lines.back());
   for (const std::string& line : outcome.linesAfter) logText(line);
   return matches.matches.empty() ? matches.failure : std::string();
 }

@@ -7,6 +7,7 @@
 #include "forms/quorvane1.h"
 #include "shell/findcommand.h"
 #include "shell/program.h"
+#include "shell/statusline.h"
 #include "viewer/findmap.h"
 
 namespace {
@@ -35,7 +36,7 @@ platform::IdentifyAnswer identifyAnswer(const platform::IdentifyEntry& entry) {
   }
   if (found.matches.empty()) {
     answer.failure = found.failure;
-    logText(found.failure);
+    tellOutcome(found.failure);
   }
   return answer;
 }
@@ -43,6 +44,8 @@ platform::IdentifyAnswer identifyAnswer(const platform::IdentifyEntry& entry) {
 void showIdentified(int k) {
   if (k < 0 || k >= static_cast<int>(identified().size())) return;
   const int index = identified()[static_cast<std::size_t>(k)];
-  logText("Found: " + mapIdentity(programState().catalogue, index));
+  const std::string found = "Found: " + mapIdentity(programState().catalogue, index);
+  logText(found);
   showFoundMap(index);
+  setOutcome(found);
 }

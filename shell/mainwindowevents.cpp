@@ -24,6 +24,12 @@ void FormKeyDown(int& key, platform::ShiftState) {
     viewKey('<');
   } else if (key == platform::vkF1) {
     showHelp();
+  } else if (key == platform::vkHome) {
+    viewHome();
+  } else if (key == platform::vkEnd) {
+    viewEnd();
+  } else if (key == platform::vkEscape) {
+    backToGrid();
   }
 }
 

@@ -1,6 +1,8 @@
 #include "shell/picturecommands.h"
 
 #include "forms/messagelog.h"
+#include "platform/textformat.h"
+#include "shell/statusline.h"
 #include "forms/quorvane1.h"
 
 namespace {
@@ -29,9 +31,10 @@ void savePictureAs(const platform::PictureFile& file) {
   platform::DisplayList white;
   const std::string reason = platform::writePictureFile(shownPicture(white), file);
   if (reason.empty()) {
-    logLine("Picture saved in file %s", file.name.c_str());
+    tellOutcome(platform::formatText("Picture saved in file %s", file.name.c_str()));
   } else {
-    logLine("Cannot write the picture file \"%s\": %s", file.name.c_str(), reason.c_str());
+    tellOutcome(platform::formatText("Cannot write the picture file \"%s\": %s", file.name.c_str(),
+                                     reason.c_str()));
   }
 }
 
@@ -41,6 +44,6 @@ void printPicture() {
   platform::DisplayList white;
   std::string reason;
   if (print(shownPicture(white), reason) == platform::PrintOutcome::failed) {
-    logLine("Cannot print the picture: %s", reason.c_str());
+    tellOutcome(platform::formatText("Cannot print the picture: %s", reason.c_str()));
   }
 }

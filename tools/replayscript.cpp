@@ -197,6 +197,8 @@ ReplayScript::Outcome ReplayScript::perform(const std::string& verb, const std::
     ok = leave(rest);
   } else if (verb == "click") {
     ok = click(rest);
+  } else if (verb == "enter") {
+    ok = enter(rest);
   } else if (verb == "font") {
     ok = font(rest);
   } else if (verb == "key") {
@@ -289,10 +291,38 @@ bool ReplayScript::leave(const std::string& name) {
   return true;
 }
 
-bool ReplayScript::click(const std::string& name) {
-  platform::Button* button = findButton(name);
-  if (!button) return false;
-  handle([button] { button->click(); });
+// A button by name or caption, a check box by name, or an item of a radio
+// group (NAME ITEM, the item by caption or index): as the user clicks it.
+bool ReplayScript::click(const std::string& args) {
+  if (platform::Button* button = findButton(args)) {
+    handle([button] { button->click(); });
+    return true;
+  }
+  const std::size_t space = args.find(' ');
+  platform::Control* control = findControl(args.substr(0, space));
+  if (auto* box = dynamic_cast<platform::CheckBox*>(control)) {
+    if (space != std::string::npos) return false;
+    handle([box] { box->click(); });
+    return true;
+  }
+  auto* group = dynamic_cast<platform::RadioGroup*>(control);
+  if (!group || space == std::string::npos) return false;
+  const std::string item = args.substr(space + 1);
+  const auto& items = group->items();
+  int index = static_cast<int>(std::find(items.begin(), items.end(), item) - items.begin());
+  if (index == static_cast<int>(items.size()) &&
+      (!parseInt(item, index) || index < 0 || index >= static_cast<int>(items.size()))) {
+    return false;
+  }
+  handle([group, index] { group->click(index); });
+  return true;
+}
+
+// NAME: Enter pressed in a field of the Parameters window, which keeps no
+// Enter of its own and leaves it to the window.
+bool ReplayScript::enter(const std::string& name) {
+  if (!dynamic_cast<platform::Edit*>(findControl(name))) return false;
+  handle([] { fparameters->keyDown(platform::vkReturn, 0); });
   return true;
 }
 
@@ -566,6 +596,10 @@ void ReplayScript::find(bool forward) {
 bool ReplayScript::print(const std::string& what) {
   if (what == "caption") {
     out_ << fmain->caption() << '\n';
+    return true;
+  }
+  if (what == "status") {
+    out_ << fmain->statusBar1.view() << "  |  " << fmain->statusBar1.outcome() << '\n';
     return true;
   }
   platform::Control* control = findControl(what);

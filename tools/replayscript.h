@@ -30,7 +30,8 @@ class ReplayScript {
 
   bool setControl(const std::string& name, const std::string& value);
   bool leave(const std::string& name);
-  bool click(const std::string& name);
+  bool click(const std::string& args);
+  bool enter(const std::string& name);
   bool font(const std::string& args);
   bool key(const std::string& name);
   bool mouse(const std::string& args);

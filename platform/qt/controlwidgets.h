@@ -7,6 +7,9 @@
 #include "platform/checkbox.h"
 #include "platform/edit.h"
 #include "platform/radiogroup.h"
+#include "platform/statusbar.h"
+
+class QStatusBar;
 
 namespace platform::qt {
 
@@ -32,5 +35,9 @@ std::vector<QWidget*> buildEdit(Edit& edit, QWidget* parent);
 std::vector<QWidget*> buildCheckBox(CheckBox& box, QWidget* parent);
 std::vector<QWidget*> buildRadioGroup(RadioGroup& group, QWidget* parent);
 std::vector<QWidget*> buildButton(Button& button, QWidget* parent);
+
+// A status bar along the bottom of `parent`: the outcome on the left, the
+// view on the right, following the neutral bar.
+QStatusBar* buildStatusBar(StatusBar& bar, QWidget* parent);
 
 }  // namespace platform::qt

@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
+#include <QStatusBar>
 
 #include "platform/application.h"
 #include "platform/memo.h"
@@ -77,8 +78,11 @@ void FormWindow::buildControls() {
       auto* widget = new PaintBoxWidget(*box, this);
       widget->setGeometry(rect());
       fillers_.push_back(widget);
+    } else if (auto* bar = dynamic_cast<StatusBar*>(control)) {
+      statusBar_ = buildStatusBar(*bar, this);
     }
   }
+  placeFillers();
   for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
   // A window of placed controls cannot shrink so far that some vanish. Check
   // boxes may reach its right edge; below the last row a small margin stays.
@@ -211,7 +215,18 @@ void FormWindow::contextMenuEvent(QContextMenuEvent* event) {
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  for (QWidget* filler : fillers_) filler->setGeometry(rect());
+  placeFillers();
+}
+
+// A status bar takes the bottom; what fills the window takes the rest.
+void FormWindow::placeFillers() {
+  QRect area = rect();
+  if (statusBar_ != nullptr) {
+    const int height = statusBar_->sizeHint().height();
+    statusBar_->setGeometry(0, area.height() - height, area.width(), height);
+    area.setHeight(area.height() - height);
+  }
+  for (QWidget* filler : fillers_) filler->setGeometry(area);
 }
 
 }  // namespace platform::qt

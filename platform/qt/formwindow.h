@@ -6,6 +6,7 @@
 #include "platform/form.h"
 
 class QMenu;
+class QStatusBar;
 
 namespace platform::qt {
 
@@ -51,6 +52,7 @@ class FormWindow : public QWidget {
 
  private:
   void buildControls();
+  void placeFillers();
   void addMenuShortcuts();
   void followForm();
   void becomeActive();
@@ -60,6 +62,7 @@ class FormWindow : public QWidget {
   int raiseCount_ = 0;
   bool closePostponed_ = false;
   std::vector<QWidget*> fillers_;
+  QStatusBar* statusBar_ = nullptr;
 };
 
 }  // namespace platform::qt

@@ -88,7 +88,8 @@ void IdentifyChooser::countDigits() {
   for (const QChar c : digits_->text()) digits += c == '0' || c == '1' ? 1 : 0;
   QString text = QString("%1 digits").arg(digits);
   if (digits >= 9 && digits % 3 == 0) {
-    text += QString(": a whole strip of order %1, or a third of one").arg(digits / 3);
+    text += QString(": a whole strip of order %1").arg(digits / 3);
+    if (digits <= 21) text += QString(", or a third of one of order %1").arg(digits);
   } else if (digits >= 10 && digits % 3 == 1) {
     text += QString(": a whole strip of order %1 with its glue tab?").arg(digits / 3);
   }
