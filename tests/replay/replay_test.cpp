@@ -156,6 +156,48 @@ TEST(Replay, IdentifiesAFlexagonAndStepsThroughTheMatches) {
   EXPECT_EQ(run.err, "replay: the Identify dialog has no match 9\n");
 }
 
+// Back from one map to the grid it was opened from, as it was; the order's
+// ends; the status bar with the view and what the last command came to.
+TEST(Replay, NavigatesBackHomeAndEndAndSaysWhatHappened) {
+  const ReplayRun run = runReplay(
+      "key Home\nset tomax 10\nclick Generate\nset torder 9\nclick View\nprint status\n"
+      "mouse middle 250 170\nprint status\nmouse middle 10 10\nkey Escape\nprint status\n"
+      "print tnumber\nprint sfaces\nkey Escape\nprint tview\n"
+      "key End\nprint status\nkey Home\nprint tview\n"
+      "find 6/2\nset tnumber 25\nclick View\nprint status\nkey Escape\nprint status\n"
+      "set tomax 99\nleave tomax\nprint status\nfind 9/30\nprint status\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "Order 9: #1 - #25 of 27  |  Maps  |  \n"
+            "Order 9: #7 - #7 of 27  |  Maps, face numbers  |  Selected: #7\n"
+            "Order 9: #1 - #25 of 27  |  Maps  |  \n25\noff\n1\n"
+            "Order 9: #3 - #27 of 27  |  Maps  |  \n1\n"
+            "Order 6: #2 - #3 of 3  |  Maps  |  Number to view 25 became 3: order 6 has 3 maps\n"
+            "Order 9: #1 - #25 of 27  |  Maps  |  \n"
+            "Order 9: #1 - #25 of 27  |  Maps  |  Last order 99 became 21: it runs from 3 to 21\n"
+            "Find map: Not found: 9/30: order 9 has 27 maps, numbered from 1.\n"
+            "Order 9: #1 - #25 of 27  |  Maps  |  Not found: 9/30: order 9 has 27 maps, numbered "
+            "from 1.\n");
+}
+
+// Settings that change the drawing redraw the view shown when clicked;
+// Enter in a Parameters field views as View does.
+TEST(Replay, DrawingOptionsRedrawAndEnterViews) {
+  const ReplayRun run = runReplay(
+      "set tomax 8\nclick Generate\nclick snodes\nprint caption\n"
+      "set torder 8\nclick View\nclick sview Strips\nprint status\n"
+      "click scomplete Complete\nprint status\nclick sfaces\nprint status\n"
+      "set tview 3\nenter tview\nprint caption\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "Quorvane\n"
+            "Order 8: #1 - #12 of 12  |  1/3 strips  |  \n"
+            "Order 8: #1 - #12 of 12  |  Complete strips  |  \n"
+            "Order 8: #1 - #1 of 12  |  Complete strips, face numbers  |  Number to view 12 became "
+            "1: a complete strip with face numbers is shown alone\n"
+            "#13 (n=8 #3): 11101010\n");
+}
+
 TEST(Replay, FindWithoutAnAnswerAndBadVerbs) {
   const ReplayRun run = runReplay("find\nprint tview\nhint 5\n");
   EXPECT_EQ(run.status, 2);
