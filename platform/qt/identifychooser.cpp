@@ -27,14 +27,18 @@ IdentifyChooser::IdentifyChooser(IdentifyDialog& dialog, QWidget* parent)
     : QDialog(parent), dialog_(dialog) {
   setWindowTitle("Identify a flexagon");
 
+  // Short enough for a small or scaled screen; the rest is in the help.
   auto* how = wrappedLabel(
+      "Lay the strip flat and walk along it: 1 where it goes on to the right, 0 to the left. "
+      "Faces: the front of each triangle, then its back; any separators.",
+      this);
+  how->setToolTip(
       "Take the flexagon apart at the glued edge and lay the strip flat. Walk along it from "
       "one end: write 1 where the strip goes on through the edge on your right, 0 where it "
       "goes on through the edge on your left. Type all the triangles (the glue tab may be "
-      "left out), or any third of them in a row. If the faces are numbered, add the number on "
-      "the front of each triangle in the same order, and on its back; put blanks or commas "
-      "between numbers of two digits.",
-      this);
+      "counted or left out), or any third of them in a row. If the faces are numbered, add the "
+      "number on the front of each triangle in the same order, and on its back; put blanks or "
+      "commas between numbers of two digits.");
 
   digits_ = new QLineEdit(QString::fromStdString(dialog.entry.digits), this);
   front_ = new QLineEdit(QString::fromStdString(dialog.entry.front), this);
@@ -59,7 +63,7 @@ IdentifyChooser::IdentifyChooser(IdentifyDialog& dialog, QWidget* parent)
   red.setColor(QPalette::WindowText, QColor(0xb0, 0, 0));
   failure_->setPalette(red);
   matches_ = new QListWidget(this);
-  matches_->setMinimumHeight(fontMetrics().height() * 6);
+  matches_->setMinimumHeight(fontMetrics().height() * 3);
   connect(matches_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row >= 0 && row != dialog_.selected) dialog_.select(row);
   });
