@@ -1,4 +1,5 @@
 #include "platform/qt/picturedialogs.h"
+#include "platform/qt/savefolder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,8 +39,7 @@ const FileType* typeOfFilter(const QString& filter) {
   return nullptr;
 }
 
-// What the dialog showed last time in this run.
-QString lastFolder;
+// The file type the dialog showed last time in this run.
 QString lastFilter;
 
 }  // namespace
@@ -63,13 +63,13 @@ bool choosePictureFile(PictureFile& file) {
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
     if (const FileType* type = typeOfFilter(f)) dialog.setDefaultSuffix(type->suffix);
   });
-  dialog.setDirectory(lastFolder.isEmpty() ? QDir::currentPath() : lastFolder);
+  dialog.setDirectory(saveFolder());
   // Without an extension, the name gets that of the type chosen last.
   dialog.selectFile(QString::fromStdString(file.name));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
 
   const QString chosen = dialog.selectedFiles().first();
-  lastFolder = dialog.directory().absolutePath();
+  rememberSaveFolder(chosen);
   lastFilter = dialog.selectedNameFilter();
   const FileType* type = typeOfFilter(lastFilter);
   file.name = chosen.toStdString();
