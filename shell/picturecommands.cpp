@@ -1,6 +1,10 @@
 #include "shell/picturecommands.h"
 
+#include <algorithm>
+
+#include "catalogue/mapidentity.h"
 #include "forms/messagelog.h"
+#include "shell/program.h"
 #include "platform/textformat.h"
 #include "shell/statusline.h"
 #include "forms/quorvane1.h"
@@ -18,6 +22,36 @@ platform::Picture shownPicture(platform::DisplayList& white) {
   return {drawing, fmain->caption()};
 }
 
+// The drawing with each cell's map named under it, "#INDEX (n=N #K)", in
+// the face-number font's family at a size that fits the cell.
+platform::DisplayList labelled(const platform::DisplayList& drawing) {
+  platform::DisplayList copy = drawing;
+  const ProgramState& state = programState();
+  platform::Canvas* measure = fmain->canvas1.canvas();
+  if (!state.drawn || measure == nullptr) return copy;
+  const ViewState& view = *state.drawn;
+  const ViewGrid& grid = view.grid;
+  platform::Font font;
+  font.name = "MS Sans Serif";
+  font.color = platform::clBlack;
+  font.height = std::clamp(grid.cellHeight / 14, 9, 16);
+  const platform::Font kept = measure->font;
+  measure->font = font;
+  int index = view.firstIndex;
+  for (int r = 0; r < grid.side && index <= view.lastIndex; ++r) {
+    for (int c = 0; c < grid.side && index <= view.lastIndex; ++c, ++index) {
+      const std::string text = mapIdentity(state.catalogue, index);
+      const int width = measure->textWidth(text);
+      const int height = measure->textHeight(text);
+      const int x = c * grid.cellWidth + (grid.cellWidth - width) / 2;
+      const int y = (r + 1) * grid.cellHeight - height - 1;
+      copy.textOut(x, y, text, width, height, font, platform::clWhite);
+    }
+  }
+  measure->font = kept;
+  return copy;
+}
+
 }  // namespace
 
 void savePicture() {
@@ -29,7 +63,13 @@ void savePicture() {
 
 void savePictureAs(const platform::PictureFile& file) {
   platform::DisplayList white;
-  const std::string reason = platform::writePictureFile(shownPicture(white), file);
+  platform::Picture picture = shownPicture(white);
+  platform::DisplayList withLabels;
+  if (file.labels) {
+    withLabels = labelled(*picture.drawing);
+    picture.drawing = &withLabels;
+  }
+  const std::string reason = platform::writePictureFile(picture, file);
   if (reason.empty()) {
     tellOutcome(platform::formatText("Picture saved in file %s", file.name.c_str()));
   } else {

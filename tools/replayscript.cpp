@@ -521,9 +521,16 @@ bool ReplayScript::saveMessages(const std::string& file) {
   return true;
 }
 
-// FILE [SCALE]: SCALE 1, 2 or 4 for a PNG image; for a PDF document the
+// FILE [SCALE] [labels]: SCALE 1, 2 or 4 for a PNG image; for a PDF document the
 // paper, A4 (the default) or Letter.
-bool ReplayScript::savePicture(const std::string& args) {
+bool ReplayScript::savePicture(const std::string& given) {
+  std::string args = given;
+  // A last word `labels` asks for each cell's map named under it.
+  bool labels = false;
+  if (args.size() > 7 && args.compare(args.size() - 7, 7, " labels") == 0) {
+    labels = true;
+    args = args.substr(0, args.find_last_not_of(" \t", args.size() - 7) + 1);
+  }
   platform::PictureFile file{args};
   const std::size_t space = args.find_last_of(" \t");
   if (space != std::string::npos) {
@@ -538,6 +545,7 @@ bool ReplayScript::savePicture(const std::string& args) {
     }
   }
   if (file.name.empty()) return false;
+  file.labels = labels;
   nextPictureFile_ = file;
   handle([] { fmain->menu1.choose("SavePicture1"); });
   nextPictureFile_.reset();

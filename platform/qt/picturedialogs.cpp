@@ -2,7 +2,9 @@
 #include "platform/qt/savefolder.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QGridLayout>
 #include <QFileDialog>
 #include <QLocale>
 #include <QPrintDialog>
@@ -66,7 +68,15 @@ bool choosePictureFile(PictureFile& file) {
   dialog.setDirectory(saveFolder());
   // Without an extension, the name gets that of the type chosen last.
   dialog.selectFile(QString::fromStdString(file.name));
+  // Qt's own dialog, so that it can carry the labels option under its fields.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  auto* labels = new QCheckBox("Name each map under it: #INDEX (n=ORDER #NUMBER)", &dialog);
+  labels->setChecked(file.labels);
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+    grid->addWidget(labels, grid->rowCount(), 0, 1, grid->columnCount());
+  }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  file.labels = labels->isChecked();
 
   const QString chosen = dialog.selectedFiles().first();
   rememberSaveFolder(chosen);
