@@ -64,30 +64,44 @@ Trace traceOf(int x1, int y1, int x2, int y2, int width) {
 std::vector<bool> retracedLines(const DisplayList& list) {
   const auto commands = list.commands();
   std::vector<bool> retraced(commands.size(), false);
-  // The last line of each trace so far, in an open table twice the size of
-  // the list: a redraw has tens of thousands of lines to look up.
-  struct Entry {
-    Trace trace;
-    std::size_t line;
-  };
-  constexpr std::size_t none = static_cast<std::size_t>(-1);
-  std::size_t size = 16;
-  while (size < 2 * commands.size()) size *= 2;
-  std::vector<Entry> table(size, Entry{{}, none});
+  // Every line's trace in order, and an open table, at least twice their
+  // number, of the last line of each trace so far: a tag from the trace's
+  // hash and the line's place in `traces` and `lines`. A redraw has tens of
+  // thousands of lines and the table is made afresh for each, so its entries
+  // are kept to a word, and a trace is read only when its tag matches.
+  std::vector<Trace> traces;
+  std::vector<std::size_t> lines;
   int x = 0;
   int y = 0;
   for (std::size_t i = 0; i < commands.size(); ++i) {
     const Command& c = commands[i];
     if (c.op != Op::moveTo && c.op != Op::lineTo) continue;
     if (c.op == Op::lineTo && DisplayList::penOf(c).mode == PenMode::Copy) {
-      const Trace trace = traceOf(x, y, c.a, c.b, DisplayList::penOf(c).width);
-      std::size_t at = hashOf(trace) & (size - 1);
-      while (table[at].line != none && !(table[at].trace == trace)) at = (at + 1) & (size - 1);
-      if (table[at].line != none) retraced[table[at].line] = true;
-      table[at] = {trace, i};
+      traces.push_back(traceOf(x, y, c.a, c.b, DisplayList::penOf(c).width));
+      lines.push_back(i);
     }
     x = c.a;
     y = c.b;
+  }
+  std::size_t size = 16;
+  while (size < 2 * traces.size()) size *= 2;
+  // An entry is the tag in the high half and the place plus one in the low
+  // half; 0 is an empty entry.
+  std::vector<std::uint64_t> table(size, 0);
+  for (std::size_t k = 0; k < traces.size(); ++k) {
+    const std::size_t hash = hashOf(traces[k]);
+    const std::uint64_t tag = static_cast<std::uint64_t>(hash >> 32) << 32;
+    std::size_t at = hash & (size - 1);
+    for (; table[at] != 0; at = (at + 1) & (size - 1)) {
+      const std::uint64_t entry = table[at];
+      if ((entry & ~0xffffffffull) != tag) continue;
+      const std::size_t earlier = static_cast<std::size_t>(entry & 0xffffffffu) - 1;
+      if (traces[earlier] == traces[k]) {
+        retraced[lines[earlier]] = true;
+        break;
+      }
+    }
+    table[at] = tag | (k + 1);
   }
   return retraced;
 }
