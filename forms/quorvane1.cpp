@@ -26,6 +26,7 @@ Tfmain::Tfmain()
   TemplateDialog1.minBleedMm = minBleedMm;
   TemplateDialog1.maxBleedMm = maxBleedMm;
   addControl(canvas1);
+  addControl(statusBar1);
   menu1.items = {
       {"Parameters1", "Parameters", {}, {}},
       {"Messages1", "Messages", {}, {}},
@@ -33,6 +34,7 @@ Tfmain::Tfmain()
       {"Print1", "Print...", {}, "Ctrl+P"},
       {"FoldingTemplate1", "Folding template...", {}, "Ctrl+T"},
       {"Findmap1", "Find map...", {}, "Ctrl+F"},
+      {"Identify1", "Identify a flexagon...", {}, "Ctrl+I"},
       {"Flex1", "Flex...", {}, "Ctrl+E"},
       {"Help1", "Help", {}, "F1"},
       {"About1", "About", {}, {}},

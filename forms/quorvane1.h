@@ -1,7 +1,9 @@
 #pragma once
 #include "platform/form.h"
+#include "platform/identifydialog.h"
 #include "platform/paintbox.h"
 #include "platform/popupmenu.h"
+#include "platform/statusbar.h"
 #include "platform/templatedialog.h"
 
 // The main window: the drawing surface every view draws on, with the caption
@@ -12,9 +14,13 @@ class Tfmain : public platform::Form {
   Tfmain();
 
   platform::PaintBox canvas1;
+  // The view shown and the last command's outcome.
+  platform::StatusBar statusBar1{"statusBar1"};
   platform::PopupMenu menu1{"menu1"};
   // Asks for a folding template's triangle side, paper and file.
   platform::TemplateDialog TemplateDialog1;
+  // Identifies a paper flexagon by its strip and faces.
+  platform::IdentifyDialog IdentifyDialog1{"IdentifyDialog1"};
 };
 
 extern Tfmain* fmain;

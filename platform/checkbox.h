@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "platform/control.h"
 
 namespace platform {
@@ -15,6 +17,12 @@ class CheckBox : public Control {
     notify();
   }
   void toggled(bool checked) { checked_ = checked; }
+  // A click by the user: the box changes, then the event runs.
+  void click() {
+    toggled(!checked_);
+    if (onClick) onClick();
+  }
+  std::function<void()> onClick;
 
  private:
   std::string caption_;

@@ -7,11 +7,12 @@ InputQueryRunner& inputQueryRunner() {
   return runner;
 }
 
-bool inputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
+bool inputQuery(const std::string& caption, const std::string& prompt, std::string& value,
+                const std::string& failure) {
   const InputQueryRunner& runner = inputQueryRunner();
   if (!runner) return false;
   std::string answer = value;
-  if (!runner(caption, prompt, answer)) return false;
+  if (!runner(caption, prompt, failure, answer)) return false;
   value = answer;
   return true;
 }

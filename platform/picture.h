@@ -22,6 +22,7 @@ struct PictureFile {
   std::string name;
   int scale = 1;            // PNG: image pixels per surface pixel
   Paper paper = Paper::a4;  // PDF: the page the picture is fitted to
+  bool labels = false;      // each cell's map named under it
 };
 
 enum class PrintOutcome { printed, cancelled, failed };

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/control.h"
@@ -23,6 +24,12 @@ class RadioGroup : public Control {
     notify();
   }
   void chosen(int index) { itemIndex_ = index; }
+  // An item chosen by the user: the choice changes, then the event runs.
+  void click(int index) {
+    chosen(index);
+    if (onClick) onClick();
+  }
+  std::function<void()> onClick;
 
  private:
   std::string caption_;

@@ -41,8 +41,8 @@ WindowPlacement placeWindows(const WindowPlacement& designed, const Bounds& area
   messages.width = std::min(designed.messages.width, column);
   messages.left = right(area) - messages.width;
   messages.top = area.top;
-  messages.height =
-      std::min(designed.messages.height, std::max(leastMessagesHeight, parameters.top - area.top));
+  // The log is what grows: it takes all the room above Parameters.
+  messages.height = std::max(leastMessagesHeight, parameters.top - area.top);
 
   Bounds& main = placed.main;
   const int mainRight = std::min(parameters.left, messages.left);

@@ -1,6 +1,7 @@
 #include "shell/foldingcommand.h"
 
 #include "forms/messagelog.h"
+#include "shell/statusline.h"
 #include "forms/quorvane1.h"
 #include "shell/program.h"
 #include "templates/templatecommand.h"
@@ -9,7 +10,7 @@ void foldingTemplateCommand() {
   ProgramState& state = programState();
   const int index = state.drawn ? state.drawn->firstIndex : 0;
   if (!templateMapInView(state.catalogue, index)) {
-    logText(noMapInView);
+    tellOutcome(noMapInView);
     return;
   }
   platform::TemplateDialog& dialog = fmain->TemplateDialog1;
@@ -19,6 +20,6 @@ void foldingTemplateCommand() {
     state.lastTemplateIndex = index;
   }
   if (!dialog.execute()) return;
-  logText(
+  tellOutcome(
       writeFoldingTemplate(state.catalogue, index, state.drawn->options.normalise, dialog.choice));
 }

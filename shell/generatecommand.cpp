@@ -4,17 +4,22 @@
 #include "forms/quorvane3.h"
 #include "platform/application.h"
 #include "shell/program.h"
+#include "shell/statusline.h"
 
 namespace {
 
 // The Messages window and the progress display hear the run.
 class LogListener : public GenerationListener {
  public:
-  void line(const std::string& text) override { logText(text); }
+  void line(const std::string& text) override {
+    logText(text);
+    last = text;
+  }
   void mapLine(int index, int number, MapCode code) override { logMapLine(index, number, code); }
   void progress(double fraction, const std::string& caption) override {
     platform::application().progress(fraction, caption);
   }
+  std::string last;  // what the run said last, for the status bar
 };
 
 }  // namespace
@@ -36,4 +41,5 @@ void generateCommand(const ScanMaker& makeScan) {
                                         ? generateMapsWith(catalogue, settings, listener, makeScan)
                                         : generateMaps(catalogue, settings, listener);
   if (outcome.cutAtOrder != 0) setFieldValue(fparameters->tomax, outcome.cutAtOrder);
+  if (!listener.last.empty()) setOutcome(listener.last);
 }

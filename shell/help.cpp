@@ -148,17 +148,83 @@ platform::HelpSection stripsSection() {
 
 platform::HelpSection mainWindowSection() {
   return {"Main window",
-          "The keys work once Generate has run, and not while Show is Strip lists.",
+          "The keys work once Generate has run, and not while Show is Strip lists. The status "
+          "bar at the bottom names the order, the maps shown of how many, the mode, and what "
+          "the last command came to (found, not found, saved, a field clamped).",
           {
               {"Page Up, \".\" or \">\"", "the next maps of the order (higher numbers)", {}},
               {"Page Down, \",\" or \"<\"", "the maps before (lower numbers)", {}},
+              {"Home, End", "the first page of the order, the last page", {}},
               {"\"+\" and \"-\"", "one map further or back", {}},
               {"Enter", "switch between Maps and Strips", {}},
               {"Backspace", "Normalize strips on or off", {}},
-              {"Middle click", "the map under the mouse alone, with its face numbers", {}},
-              {"Right click", "the menu: Parameters, Messages, Help, About, Exit", {}},
+              {"Middle click, left double click",
+               "the map under the mouse alone, with its face numbers", {}},
+              {"Escape",
+               "from a map opened alone (a click, Find map, Identify) back to the grid shown "
+               "before, as it was", {}},
+              {"Resting the mouse", "a tip naming the map under it: #INDEX (n=ORDER #NUMBER)", {}},
+              {"Right click", "the menu (below)", {}},
               {"F1", "this help, from any window", {}},
-              {"Ctrl+Q", "end the program", {}},
+          }};
+}
+
+platform::HelpSection menuSection() {
+  return {"The menu",
+          "A right click on the main window opens it; the keys work without it.",
+          {
+              {"Parameters, Messages", "show the window and bring it to the front", {}},
+              {"Save picture... (Ctrl+S)",
+               "what the main window shows, as PNG (1x, 2x or 4x), SVG or a PDF page", {}},
+              {"Print... (Ctrl+P)", "the same page on a printer", {}},
+              {"Folding template... (Ctrl+T)",
+               "the whole strip of the map shown alone (or of the first map) as a PDF to print "
+               "on both sides, cut and fold, or an SVG in millimetres", {}},
+              {"Export order as CSV...",
+               "one row per map of an order: index, number, code in octal and bits, strip "
+               "digits, upper and lower faces", {}},
+              {"Find map... (Ctrl+F)",
+               "a map by #INDEX, ORDER/NUMBER, a code in octal (624o) or bits (110010100b), or "
+               "strip digits with face numbers; every reading of the text is searched and the "
+               "matches are listed, the best shown; what cannot be found is said in the dialog",
+               {}},
+              {"Identify a flexagon... (Ctrl+I)",
+               "a paper flexagon by its strip: the digits (1 where the strip goes on to the right, "
+               "0 to the left; a whole strip, with or without its glue tab, or a third), the "
+               "front faces and the back faces with any separators; step through the matches, "
+               "each shown as it is selected", {}},
+              {"Flex... (Ctrl+E)", "the Flexagon window, flexing the map shown", {}},
+              {"Help (F1), About", "this help; the version", {}},
+              {"Exit (Ctrl+Q)", "end the program", {}},
+          }};
+}
+
+platform::HelpSection parametersSection() {
+  return {"Parameters",
+          "Enter in a field does what View does; a click on a choice or a box that changes the "
+          "drawing redraws the view shown. A field left outside its range takes the bound, and "
+          "the status bar says so.",
+          {
+              {"Last order", "the highest order Generate makes, 3 to 21 (the table holds 20)", {}},
+              {"Generate", "makes the catalogue of maps of orders 3 to Last order", {}},
+              {"Show", "Maps, Strips, or Strip lists written to the Messages window", {}},
+              {"Strips", "1/3: one third of the strip; Complete: the whole strip", {}},
+              {"List", "where Generate lists the maps: Screen, File, Both or None", {}},
+              {"View", "draws the maps the fields name", {}},
+              {"Output file", "the list file of Generate with List = File or Both", {}},
+              {"Order to view", "the order whose maps are shown", {}},
+              {"Number to view", "how many maps at a time, 1 to 400 (4 with face numbers)", {}},
+              {"First in order to view", "the number of the first map shown", {}},
+              {"Show face numbers", "the faces met at each point of a map, or on each triangle", {}},
+              {"Normalize strips", "each strip in its one chosen reading", {}},
+              {"Draw center lines", "a line through the centres of a strip's triangles", {}},
+              {"Thin strip lines", "strip edges one pixel wide instead of three", {}},
+              {"Show back side", "strips seen from the back", {}},
+              {"Show back numbers", "the face on the other side, small, under each face number", {}},
+              {"Show lines", "the edges of a strip's triangles", {}},
+              {"Show nodes", "the white circles where a walk turns back", {}},
+              {"Abort at limit", "Generate stops at the table's limit (in order 20)", {}},
+              {"Font", "the font of the face numbers", {}},
           }};
 }
 
@@ -182,8 +248,8 @@ platform::HelpSection messagesSection() {
 
 platform::HelpDocument helpDocument() {
   return {"Quorvane help",
-          {mapsSection(), stripsSection(), mainWindowSection(), messagesSection(),
-           flexagonHelpSection()}};
+          {mapsSection(), stripsSection(), mainWindowSection(), menuSection(), parametersSection(),
+           messagesSection(), flexagonHelpSection()}};
 }
 
 void showHelp() {

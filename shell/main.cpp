@@ -12,6 +12,7 @@
 #include "platform/qt/fontchooser.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/formwindow.h"
+#include "platform/qt/identifychooser.h"
 #include "platform/qt/inputdialog.h"
 #include "platform/qt/pagedocuments.h"
 #include "platform/qt/templatechooser.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   fparameters->FontDialog1.runner = platform::qt::fontDialogRunner();
   platform::inputQueryRunner() = platform::qt::inputDialogRunner();
   fmain->TemplateDialog1.runner = platform::qt::templateDialogRunner(fmain->TemplateDialog1);
+  fmain->IdentifyDialog1.runner = platform::qt::identifyDialogRunner();
   platform::pageDocumentMaker() = platform::qt::makePageDocument;
   platform::qt::installPictureHooks();
   fmessages->SaveDialog1.runner = platform::qt::saveDialogRunner();

@@ -5,6 +5,7 @@
 #include "shell/flexcommands.h"
 #include "shell/foldingcommand.h"
 #include "shell/help.h"
+#include "shell/identifycommand.h"
 #include "shell/navigationcommands.h"
 #include "shell/picturecommands.h"
 #include "shell/program.h"
@@ -24,6 +25,12 @@ void FormKeyDown(int& key, platform::ShiftState) {
     viewKey('<');
   } else if (key == platform::vkF1) {
     showHelp();
+  } else if (key == platform::vkHome) {
+    viewHome();
+  } else if (key == platform::vkEnd) {
+    viewEnd();
+  } else if (key == platform::vkEscape) {
+    backToGrid();
   }
 }
 
@@ -51,6 +58,7 @@ void Parameters1Click() { menuCommand(menuParameters); }
 void Messages1Click() { menuCommand(menuMessages); }
 void Findmap1Click() { findMap(); }
 void Flex1Click() { flexMap(); }
+void Identify1Click() { identifyFlexagon(); }
 void SavePicture1Click() { savePicture(); }
 void Print1Click() { printPicture(); }
 void Exit1Click() { menuCommand(menuExit); }
@@ -68,11 +76,14 @@ void connectMainWindow(Tfmain& form) {
   form.canvas1.onMouseDown = canvas1MouseDown;
   form.canvas1.onDoubleClick = canvas1DblClick;
   form.canvas1.onHint = canvas1Hint;
+  form.IdentifyDialog1.onIdentify = identifyAnswer;
+  form.IdentifyDialog1.onSelect = showIdentified;
   for (platform::MenuItem& item : form.menu1.items) {
     if (item.name == "Parameters1") item.onClick = Parameters1Click;
     if (item.name == "Messages1") item.onClick = Messages1Click;
     if (item.name == "Findmap1") item.onClick = Findmap1Click;
     if (item.name == "Flex1") item.onClick = Flex1Click;
+    if (item.name == "Identify1") item.onClick = Identify1Click;
     if (item.name == "SavePicture1") item.onClick = SavePicture1Click;
     if (item.name == "Print1") item.onClick = Print1Click;
     if (item.name == "Exit1") item.onClick = Exit1Click;

@@ -1,9 +1,13 @@
 #include "shell/navigationcommands.h"
 
+#include <optional>
+
 #include "forms/messagelog.h"
 #include "forms/quorvane3.h"
 #include "platform/keys.h"
+#include "platform/textformat.h"
 #include "shell/program.h"
+#include "shell/statusline.h"
 #include "shell/viewcommand.h"
 #include "viewer/navigation.h"
 
@@ -15,7 +19,55 @@ int countOfViewedOrder() {
   return viewedOrderCount(programState().catalogue, fieldValue(fparameters->torder));
 }
 
+bool keysWork() {
+  return programState().catalogue.ready && fparameters->sview.itemIndex() != showStripLists;
+}
+
+// The grid a map was opened alone from: what Escape goes back to.
+struct GridShown {
+  int order;
+  int first;
+  int number;
+  bool faceNumbers;
+};
+std::optional<GridShown>& gridBeforeAlone() {
+  static std::optional<GridShown> grid;
+  return grid;
+}
+
 }  // namespace
+
+void keepGridShown() {
+  const std::optional<ViewState>& drawn = programState().drawn;
+  // From one map alone to another, Escape still goes back to the grid.
+  if (!drawn || drawn->number == 1) return;
+  gridBeforeAlone() = GridShown{drawn->order, drawn->first, drawn->number,
+                                drawn->options.faceNumbers};
+}
+
+void backToGrid() {
+  if (!keysWork() || !gridBeforeAlone()) return;
+  const GridShown grid = *gridBeforeAlone();
+  gridBeforeAlone().reset();
+  Tfparameters& form = *fparameters;
+  setFieldValue(form.torder, grid.order);
+  setFirst(grid.first);
+  setFieldValue(form.tnumber, grid.number);
+  form.sfaces.setChecked(grid.faceNumbers);
+  viewMaps();
+}
+
+void viewHome() {
+  if (!keysWork()) return;
+  setFirst(1);
+  viewMaps();
+}
+
+void viewEnd() {
+  if (!keysWork()) return;
+  setFirst(lastPage(fieldValue(fparameters->tnumber), countOfViewedOrder()));
+  viewMaps();
+}
 
 void viewKey(char ch) {
   Tfparameters& form = *fparameters;
@@ -70,6 +122,7 @@ void openMapAt(int x, int y) {
   const std::optional<int> number = mapNumberAt(*drawn, x, y);
   if (!number) return;
   logLine("Selected: #%d", *number);
+  keepGridShown();
   // The map under the pointer is the one drawn there, whatever the fields
   // hold by now.
   Tfparameters& form = *fparameters;
@@ -78,4 +131,5 @@ void openMapAt(int x, int y) {
   setFieldValue(form.tnumber, 1);
   form.sfaces.setChecked(true);
   viewMaps();
+  setOutcome(platform::formatText("Selected: #%d", *number));
 }

@@ -1,6 +1,12 @@
 #include "shell/picturecommands.h"
 
+#include <algorithm>
+
+#include "catalogue/mapidentity.h"
 #include "forms/messagelog.h"
+#include "shell/program.h"
+#include "platform/textformat.h"
+#include "shell/statusline.h"
 #include "forms/quorvane1.h"
 
 namespace {
@@ -15,6 +21,36 @@ platform::Picture shownPicture(const platform::PaintBox& box, const std::string&
     drawing = &white;
   }
   return {drawing, caption};
+}
+
+// The drawing with each cell's map named under it, "#INDEX (n=N #K)", in
+// the face-number font's family at a size that fits the cell.
+platform::DisplayList labelled(const platform::DisplayList& drawing) {
+  platform::DisplayList copy = drawing;
+  const ProgramState& state = programState();
+  platform::Canvas* measure = fmain->canvas1.canvas();
+  if (!state.drawn || measure == nullptr) return copy;
+  const ViewState& view = *state.drawn;
+  const ViewGrid& grid = view.grid;
+  platform::Font font;
+  font.name = "MS Sans Serif";
+  font.color = platform::clBlack;
+  font.height = std::clamp(grid.cellHeight / 14, 9, 16);
+  const platform::Font kept = measure->font;
+  measure->font = font;
+  int index = view.firstIndex;
+  for (int r = 0; r < grid.side && index <= view.lastIndex; ++r) {
+    for (int c = 0; c < grid.side && index <= view.lastIndex; ++c, ++index) {
+      const std::string text = mapIdentity(state.catalogue, index);
+      const int width = measure->textWidth(text);
+      const int height = measure->textHeight(text);
+      const int x = c * grid.cellWidth + (grid.cellWidth - width) / 2;
+      const int y = (r + 1) * grid.cellHeight - height - 1;
+      copy.textOut(x, y, text, width, height, font, platform::clWhite);
+    }
+  }
+  measure->font = kept;
+  return copy;
 }
 
 }  // namespace
@@ -35,11 +71,19 @@ void savePictureOf(const platform::PaintBox& box, const std::string& caption) {
 void savePictureOfAs(const platform::PaintBox& box, const std::string& caption,
                      const platform::PictureFile& file) {
   platform::DisplayList white;
-  const std::string reason = platform::writePictureFile(shownPicture(box, caption, white), file);
+  platform::Picture picture = shownPicture(box, caption, white);
+  // Labels name the main window's cells; another window's drawing has none.
+  platform::DisplayList withLabels;
+  if (file.labels && &box == &fmain->canvas1) {
+    withLabels = labelled(*picture.drawing);
+    picture.drawing = &withLabels;
+  }
+  const std::string reason = platform::writePictureFile(picture, file);
   if (reason.empty()) {
-    logLine("Picture saved in file %s", file.name.c_str());
+    tellOutcome(platform::formatText("Picture saved in file %s", file.name.c_str()));
   } else {
-    logLine("Cannot write the picture file \"%s\": %s", file.name.c_str(), reason.c_str());
+    tellOutcome(platform::formatText("Cannot write the picture file \"%s\": %s", file.name.c_str(),
+                                     reason.c_str()));
   }
 }
 
@@ -50,6 +94,6 @@ void printPicture() {
   std::string reason;
   if (print(shownPicture(fmain->canvas1, fmain->caption(), white), reason) ==
       platform::PrintOutcome::failed) {
-    logLine("Cannot print the picture: %s", reason.c_str());
+    tellOutcome(platform::formatText("Cannot print the picture: %s", reason.c_str()));
   }
 }

@@ -3,19 +3,22 @@
 #include "forms/messagelog.h"
 #include "forms/quorvane1.h"
 #include "forms/quorvane3.h"
+#include "platform/textformat.h"
 #include "shell/program.h"
+#include "shell/statusline.h"
 #include "viewer/viewmaps.h"
 
 namespace {
 
-// Keeps a field within 1..count and writes a corrected value back; a value
-// within is left as typed.
-void keepWithinOrder(platform::Edit& field, int count) {
+// Keeps a field within 1..count and writes a corrected value back, saying
+// so; a value within is left as typed.
+void keepWithinOrder(platform::Edit& field, int order, int count) {
   const int value = fieldValue(field);
   if (count < value) {
-    setFieldValue(field, count);
+    clampFieldTo(field, count,
+                 platform::formatText("order %d has %d %s", order, count, count == 1 ? "map" : "maps"));
   } else if (value < 1) {
-    setFieldValue(field, 1);
+    clampFieldTo(field, 1, "maps are counted from 1");
   }
 }
 
@@ -50,24 +53,29 @@ void viewMaps() {
     return;
   }
   Tfparameters& form = *fparameters;
+  // The outcome shown is this view's own: a field it clamps, or nothing.
+  setOutcome("");
   const ViewOptions options = optionsFromFields();
   const int most = mostMapsWithFaceNumbers(options);
   if (most == 1) {
     // A whole strip with its face numbers is shown alone, whatever the field holds.
-    setFieldValue(form.tnumber, 1);
+    if (form.tnumber.text() != "1") {
+      clampFieldTo(form.tnumber, 1, "a complete strip with face numbers is shown alone");
+    }
   } else if (most > 0 && fieldValue(form.tnumber) > most) {
-    setFieldValue(form.tnumber, most);
+    clampFieldTo(form.tnumber, most,
+                 platform::formatText("at most %d maps are shown with face numbers", most));
   }
 
   const int order = fieldValue(form.torder);
   const int count = viewedOrderCount(catalogue, order);
   // Order to view may name an order above the last Generate reached.
   if (count <= 0) {
-    logText(orderNotGenerated(order));
+    tellOutcome(orderNotGenerated(order));
     return;
   }
-  keepWithinOrder(form.tnumber, count);
-  keepWithinOrder(form.tview, count);
+  keepWithinOrder(form.tnumber, order, count);
+  keepWithinOrder(form.tview, order, count);
   const int number = fieldValue(form.tnumber);
   const int first = fieldValue(form.tview);
   showView(layOutView(catalogue, order, first, number, options, fmain->canvas1.width(),
@@ -76,6 +84,7 @@ void viewMaps() {
 
 void showView(const ViewState& view) {
   ProgramState& state = programState();
+  showViewStatus(view);
   if (view.options.show == showStripLists) {
     show(listView(state.catalogue, view));
     return;

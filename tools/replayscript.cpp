@@ -115,13 +115,22 @@ ReplayScript::ReplayScript(platform::qt::ImageCanvas& canvas, std::ostream& out,
     nextFont_.reset();
     return true;
   };
-  // The dialogs of Find map and Flex answer with the text of the line that chose them.
-  platform::inputQueryRunner() = [this](const std::string&, const std::string&,
-                                        std::string& value) {
+  // The dialogs of Find map and Flex answer with the text of the line that
+  // chose them; asked again, they show why nothing was found and are closed.
+  platform::inputQueryRunner() = [this](const std::string& caption, const std::string&,
+                                        const std::string& failure, std::string& value) {
+    if (!failure.empty()) out_ << caption << ": " << failure << std::endl;
     if (!nextFind_) return false;
     value = *nextFind_;
     nextFind_.reset();
     return true;
+  };
+  // The Identify dialog takes the fields of the `identify` line that opened
+  // it, and prints what it shows.
+  fmain->IdentifyDialog1.runner = [this](platform::IdentifyDialog& dialog) {
+    if (!nextIdentify_) return;
+    dialog.identify(*nextIdentify_);
+    printIdentifyDialog();
   };
   // The template dialog answers only the `template` line that opened it.
   fmain->TemplateDialog1.runner = [this](platform::TemplateChoice& choice) {
@@ -156,6 +165,7 @@ ReplayScript::~ReplayScript() {
   platform::application().clipboardWriter = nullptr;
   // The program may have put its windows away already.
   if (fparameters != nullptr) fparameters->FontDialog1.runner = nullptr;
+  if (fmain != nullptr) fmain->IdentifyDialog1.runner = nullptr;
 }
 
 int ReplayScript::run(std::istream& script) {
@@ -194,6 +204,8 @@ ReplayScript::Outcome ReplayScript::perform(const std::string& verb, const std::
     ok = leave(rest);
   } else if (verb == "click") {
     ok = click(rest);
+  } else if (verb == "enter") {
+    ok = enter(rest);
   } else if (verb == "font") {
     ok = font(rest);
   } else if (verb == "key") {
@@ -202,6 +214,10 @@ ReplayScript::Outcome ReplayScript::perform(const std::string& verb, const std::
     ok = mouse(rest);
   } else if (verb == "find") {
     ok = find(rest);
+  } else if (verb == "identify") {
+    ok = identify(rest);
+  } else if (verb == "identify-select") {
+    ok = identifySelect(rest);
   } else if (verb == "hint") {
     ok = hint(rest);
   } else if (verb == "menu") {
@@ -305,10 +321,38 @@ bool ReplayScript::leave(const std::string& name) {
   return true;
 }
 
-bool ReplayScript::click(const std::string& name) {
-  platform::Button* button = findButton(name);
-  if (!button) return false;
-  handle([button] { button->click(); });
+// A button by name or caption, a check box by name, or an item of a radio
+// group (NAME ITEM, the item by caption or index): as the user clicks it.
+bool ReplayScript::click(const std::string& args) {
+  if (platform::Button* button = findButton(args)) {
+    handle([button] { button->click(); });
+    return true;
+  }
+  const std::size_t space = args.find(' ');
+  platform::Control* control = findControl(args.substr(0, space));
+  if (auto* box = dynamic_cast<platform::CheckBox*>(control)) {
+    if (space != std::string::npos) return false;
+    handle([box] { box->click(); });
+    return true;
+  }
+  auto* group = dynamic_cast<platform::RadioGroup*>(control);
+  if (!group || space == std::string::npos) return false;
+  const std::string item = args.substr(space + 1);
+  const auto& items = group->items();
+  int index = static_cast<int>(std::find(items.begin(), items.end(), item) - items.begin());
+  if (index == static_cast<int>(items.size()) &&
+      (!parseInt(item, index) || index < 0 || index >= static_cast<int>(items.size()))) {
+    return false;
+  }
+  handle([group, index] { group->click(index); });
+  return true;
+}
+
+// NAME: Enter pressed in a field of the Parameters window, which keeps no
+// Enter of its own and leaves it to the window.
+bool ReplayScript::enter(const std::string& name) {
+  if (!dynamic_cast<platform::Edit*>(findControl(name))) return false;
+  handle([] { fparameters->keyDown(platform::vkReturn, 0); });
   return true;
 }
 
@@ -401,6 +445,59 @@ bool ReplayScript::find(const std::string& text) {
   return chosen;
 }
 
+// DIGITS [FRONT [BACK]], or the three fields apart with | when the faces
+// hold blanks: chooses "Identify a flexagon..." and fills in its fields.
+bool ReplayScript::identify(const std::string& args) {
+  std::vector<std::string> fields;
+  if (args.find('|') != std::string::npos) {
+    std::istringstream in(args);
+    for (std::string field; std::getline(in, field, '|');) fields.push_back(field);
+  } else {
+    fields = words(args);
+  }
+  if (fields.empty() || fields.size() > 3) return false;
+  fields.resize(3);
+  nextIdentify_ = platform::IdentifyEntry{fields[0], fields[1], fields[2]};
+  bool chosen = false;
+  handle([&] { chosen = fmain->menu1.choose("Identify1"); });
+  nextIdentify_.reset();
+  return chosen;
+}
+
+// K, next or previous: the match to show from the Identify dialog's list,
+// counted from 1; prints the list with the one selected.
+bool ReplayScript::identifySelect(const std::string& args) {
+  platform::IdentifyDialog& dialog = fmain->IdentifyDialog1;
+  int k = 0;
+  if (args == "next") {
+    k = dialog.selected + 1;
+  } else if (args == "previous") {
+    k = dialog.selected - 1;
+  } else if (parseInt(args, k)) {
+    k -= 1;
+  } else {
+    return false;
+  }
+  bool selected = false;
+  handle([&] { selected = dialog.select(k); });
+  if (!selected) err_ << "replay: the Identify dialog has no match " << k + 1 << std::endl;
+  printIdentifyDialog();
+  return true;
+}
+
+// The Identify dialog's note, its failure or its list, the match shown
+// marked with *.
+void ReplayScript::printIdentifyDialog() {
+  const platform::IdentifyDialog& dialog = fmain->IdentifyDialog1;
+  if (!dialog.answer.note.empty()) out_ << dialog.answer.note << '\n';
+  if (!dialog.answer.failure.empty()) out_ << dialog.answer.failure << '\n';
+  for (std::size_t k = 0; k < dialog.answer.matches.size(); ++k) {
+    out_ << (static_cast<int>(k) == dialog.selected ? "* " : "  ") << dialog.answer.matches[k]
+         << '\n';
+  }
+  out_.flush();
+}
+
 // X Y: prints the tip the paint box shows for a pointer resting there, an
 // empty line for none.
 bool ReplayScript::hint(const std::string& args) {
@@ -454,9 +551,16 @@ bool ReplayScript::saveMessages(const std::string& file) {
   return true;
 }
 
-// FILE [SCALE]: SCALE 1, 2 or 4 for a PNG image; for a PDF document the
+// FILE [SCALE] [labels]: SCALE 1, 2 or 4 for a PNG image; for a PDF document the
 // paper, A4 (the default) or Letter.
-bool ReplayScript::savePicture(const std::string& args, const char* menuItem) {
+bool ReplayScript::savePicture(const std::string& given, const char* menuItem) {
+  std::string args = given;
+  // A last word `labels` asks for each cell's map named under it.
+  bool labels = false;
+  if (args.size() > 7 && args.compare(args.size() - 7, 7, " labels") == 0) {
+    labels = true;
+    args = args.substr(0, args.find_last_not_of(" \t", args.size() - 7) + 1);
+  }
   platform::PictureFile file{args};
   const std::size_t space = args.find_last_of(" \t");
   if (space != std::string::npos) {
@@ -471,6 +575,7 @@ bool ReplayScript::savePicture(const std::string& args, const char* menuItem) {
     }
   }
   if (file.name.empty()) return false;
+  file.labels = labels;
   nextPictureFile_ = file;
   handle([menuItem] {
     if (!fmain->menu1.choose(menuItem)) fflexagon->menu3.choose(menuItem);
@@ -555,6 +660,10 @@ bool ReplayScript::print(const std::string& what) {
   }
   if (what == "flex") {
     out_ << flexStatus() << std::endl;
+    return true;
+  }
+  if (what == "status") {
+    out_ << fmain->statusBar1.view() << "  |  " << fmain->statusBar1.outcome() << '\n';
     return true;
   }
   platform::Control* control = findControl(what);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/font.h"
+#include "platform/identifydialog.h"
 #include "platform/templatedialog.h"
 #include "platform/picture.h"
 
@@ -29,11 +30,15 @@ class ReplayScript {
 
   bool setControl(const std::string& name, const std::string& value);
   bool leave(const std::string& name);
-  bool click(const std::string& name);
+  bool click(const std::string& args);
+  bool enter(const std::string& name);
   bool font(const std::string& args);
   bool key(const std::string& name);
   bool mouse(const std::string& args);
   bool find(const std::string& text);
+  bool identify(const std::string& args);
+  bool identifySelect(const std::string& args);
+  void printIdentifyDialog();
   bool hint(const std::string& args);
   bool size(const std::string& args);
   bool saveCanvas(const std::string& file);
@@ -53,6 +58,7 @@ class ReplayScript {
   std::ostream& err_;
   std::optional<platform::Font> nextFont_;
   std::optional<std::string> nextFind_;
+  std::optional<platform::IdentifyEntry> nextIdentify_;
   std::optional<platform::TemplateChoice> nextTemplate_;
   // What the save and print dialogs answer when the menu asks next.
   std::optional<platform::PictureFile> nextPictureFile_;

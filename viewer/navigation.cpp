@@ -32,6 +32,10 @@ int previousPage(int first, int number) {
   return toInt(next < 1 ? 1 : next);
 }
 
+int lastPage(int number, int count) {
+  return std::max(1, count - std::max(number, 1) + 1);
+}
+
 std::optional<int> mapNumberAt(const ViewState& view, int x, int y) {
   const ViewGrid& grid = view.grid;
   if (grid.cellWidth <= 0 || grid.cellHeight <= 0) return std::nullopt;

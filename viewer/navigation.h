@@ -11,6 +11,8 @@ std::optional<int> nextMap(int first, int count);
 std::optional<int> previousMap(int first);
 int nextPage(int first, int number, int count);
 int previousPage(int first, int number);
+// The first map of the order's last page: the last `number` maps.
+int lastPage(int number, int count);
 
 // The number within the order of the map a click at x, y opens on the view
 // drawn: the cell under it, the margin strip along the left and top edges

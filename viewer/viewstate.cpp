@@ -29,6 +29,7 @@ ViewState layOutView(const Catalogue& catalogue, int order, int first, int numbe
   view.options = options;
   view.firstIndex = catalogue.orderLast[order - 1] + first;
   view.lastIndex = std::min(view.firstIndex + number - 1, catalogue.orderLast[order]);
+  view.orderCount = catalogue.orderCount(order);
   // The smallest side whose square holds every map.
   view.grid.side = static_cast<int>(std::sqrt(static_cast<double>(number)) + 0.99);
   view.grid.margin = options.faceNumbers && options.show == showMaps ? 30 : 10;

@@ -43,6 +43,7 @@ struct ViewState {
   int number = 0;      // how many maps were asked for
   int firstIndex = 0;  // catalogue index of the first cell's map
   int lastIndex = 0;   // catalogue index of the last map shown
+  int orderCount = 0;  // how many maps the order has in the catalogue
   ViewOptions options;
   ViewGrid grid;
   int width = 0;  // the paint box's size

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
@@ -126,8 +127,10 @@ std::vector<QWidget*> buildCheckBox(CheckBox& box, QWidget* parent) {
   widenToFit(check, box.bounds(), parent);
   check->setChecked(box.checked());
   showHint(box, check);
-  QObject::connect(check, &QCheckBox::clicked, check,
-                   [&box](bool checked) { box.toggled(checked); });
+  QObject::connect(check, &QCheckBox::clicked, check, [&box](bool checked) {
+    box.toggled(checked);
+    if (box.onClick) application().handle(box.onClick);
+  });
   box.viewChanged = [check, &box] { check->setChecked(box.checked()); };
   return {check};
 }
@@ -165,8 +168,10 @@ std::vector<QWidget*> buildRadioGroup(RadioGroup& group, QWidget* parent) {
     }
   };
   show();
-  QObject::connect(buttons, &QButtonGroup::idClicked, frame,
-                   [&group](int id) { group.chosen(id); });
+  QObject::connect(buttons, &QButtonGroup::idClicked, frame, [&group](int id) {
+    group.chosen(id);
+    if (group.onClick) application().handle(group.onClick);
+  });
   group.viewChanged = show;
   return focusable;
 }
@@ -194,6 +199,32 @@ void buildTimer(Timer& timer, QWidget* parent) {
   };
   follow();
   timer.viewChanged = follow;
+}
+
+}  // namespace platform::qt
+
+namespace platform::qt {
+
+QStatusBar* buildStatusBar(StatusBar& bar, QWidget* parent) {
+  auto* status = new QStatusBar(parent);
+  status->setObjectName(qs(bar.name()));
+  status->setSizeGripEnabled(false);
+  auto* outcome = new QLabel(status);
+  outcome->setObjectName(qs(bar.name() + "_outcome"));
+  auto* view = new QLabel(status);
+  view->setObjectName(qs(bar.name() + "_view"));
+  // The outcome takes what room is left, cut short rather than pushing the view out.
+  outcome->setMinimumWidth(1);
+  status->addWidget(outcome, 1);
+  status->addPermanentWidget(view);
+  auto show = [&bar, outcome, view] {
+    outcome->setText(qs(bar.outcome()));
+    outcome->setToolTip(qs(bar.outcome()));
+    view->setText(qs(bar.view()));
+  };
+  show();
+  bar.viewChanged = show;
+  return status;
 }
 
 }  // namespace platform::qt

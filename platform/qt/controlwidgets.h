@@ -8,6 +8,9 @@
 #include "platform/edit.h"
 #include "platform/radiogroup.h"
 #include "platform/timer.h"
+#include "platform/statusbar.h"
+
+class QStatusBar;
 
 namespace platform::qt {
 
@@ -35,5 +38,9 @@ std::vector<QWidget*> buildRadioGroup(RadioGroup& group, QWidget* parent);
 std::vector<QWidget*> buildButton(Button& button, QWidget* parent);
 // A timer shows nothing: it only ticks while its neutral control is enabled.
 void buildTimer(Timer& timer, QWidget* parent);
+
+// A status bar along the bottom of `parent`: the outcome on the left, the
+// view on the right, following the neutral bar.
+QStatusBar* buildStatusBar(StatusBar& bar, QWidget* parent);
 
 }  // namespace platform::qt

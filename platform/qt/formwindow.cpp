@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
+#include <QStatusBar>
 
 #include "platform/application.h"
 #include "platform/memo.h"
@@ -77,6 +78,8 @@ void FormWindow::buildControls() {
     } else if (auto* box = dynamic_cast<PaintBox*>(control)) {
       auto* widget = new PaintBoxWidget(*box, this);
       fillers_.push_back({widget, box->bounds()});
+    } else if (auto* bar = dynamic_cast<StatusBar*>(control)) {
+      statusBar_ = buildStatusBar(*bar, this);
     }
   }
   placeFillers();
@@ -215,11 +218,17 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
   placeFillers();
 }
 
-// A filler starts where its control's bounds start (below a row of buttons,
-// say) and takes the rest of the window.
+// A status bar takes the bottom; a filler starts where its control's bounds
+// start (below a row of buttons, say) and takes the rest of the window.
 void FormWindow::placeFillers() {
+  QRect area = rect();
+  if (statusBar_ != nullptr) {
+    const int height = statusBar_->sizeHint().height();
+    statusBar_->setGeometry(0, area.height() - height, area.width(), height);
+    area.setHeight(area.height() - height);
+  }
   for (const Filler& filler : fillers_) {
-    filler.widget->setGeometry(rect().adjusted(filler.bounds.left, filler.bounds.top, 0, 0));
+    filler.widget->setGeometry(area.adjusted(filler.bounds.left, filler.bounds.top, 0, 0));
   }
 }
 

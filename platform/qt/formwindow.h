@@ -6,6 +6,7 @@
 #include "platform/form.h"
 
 class QMenu;
+class QStatusBar;
 
 namespace platform::qt {
 
@@ -52,6 +53,7 @@ class FormWindow : public QWidget {
 
  private:
   void buildControls();
+  void placeFillers();
   void addMenuShortcuts();
   void followForm();
   void becomeActive();
@@ -67,6 +69,7 @@ class FormWindow : public QWidget {
     Bounds bounds;
   };
   std::vector<Filler> fillers_;
+  QStatusBar* statusBar_ = nullptr;
 };
 
 }  // namespace platform::qt

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QStringList>
 
 namespace platform::qt {
@@ -26,10 +27,19 @@ QString promptText(const std::string& prompt) {
 }  // namespace
 
 InputQueryRunner inputDialogRunner() {
-  return [](const std::string& caption, const std::string& prompt, std::string& value) {
+  return [](const std::string& caption, const std::string& prompt, const std::string& failure,
+            std::string& value) {
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(QString::fromStdString(caption));
-    dialog.setLabelText(promptText(prompt));
+    QString label = promptText(prompt);
+    if (!failure.empty()) {
+      // Rich text, so the prompt's table stays a table under it.
+      label = "<p style=\"color:#b00000\"><b>" +
+              QString::fromStdString(failure).toHtmlEscaped() + "</b></p>" +
+              (label.startsWith("<table") ? label : "<p>" + label.toHtmlEscaped() + "</p>");
+    }
+    dialog.setLabelText(label);
+    if (auto* text = dialog.findChild<QLabel*>()) text->setWordWrap(!failure.empty());
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(QString::fromStdString(value));
     // Room for a strip with its face numbers.

@@ -21,6 +21,12 @@ int virtualKeyOf(int key) {
       return vkNext;
     case Qt::Key_F1:
       return vkF1;
+    case Qt::Key_Escape:
+      return vkEscape;
+    case Qt::Key_Home:
+      return vkHome;
+    case Qt::Key_End:
+      return vkEnd;
     default:
       return 0;
   }
@@ -43,7 +49,7 @@ KeyTranslation translateKey(int qtKey, Qt::KeyboardModifiers, const QString& tex
       t.character = chEnter;
       break;
     case Qt::Key_Escape:
-      t.character = 27;
+      t.character = chEscape;
       break;
     default:
       // Only single ASCII characters: the program reads keys as 8-bit

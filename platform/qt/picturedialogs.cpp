@@ -1,7 +1,10 @@
 #include "platform/qt/picturedialogs.h"
+#include "platform/qt/savefolder.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QGridLayout>
 #include <QFileDialog>
 #include <QLocale>
 #include <QPrintDialog>
@@ -38,8 +41,7 @@ const FileType* typeOfFilter(const QString& filter) {
   return nullptr;
 }
 
-// What the dialog showed last time in this run.
-QString lastFolder;
+// The file type the dialog showed last time in this run.
 QString lastFilter;
 
 }  // namespace
@@ -63,13 +65,21 @@ bool choosePictureFile(PictureFile& file) {
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
     if (const FileType* type = typeOfFilter(f)) dialog.setDefaultSuffix(type->suffix);
   });
-  dialog.setDirectory(lastFolder.isEmpty() ? QDir::currentPath() : lastFolder);
+  dialog.setDirectory(saveFolder());
   // Without an extension, the name gets that of the type chosen last.
   dialog.selectFile(QString::fromStdString(file.name));
+  // Qt's own dialog, so that it can carry the labels option under its fields.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  auto* labels = new QCheckBox("Name each map under it: #INDEX (n=ORDER #NUMBER)", &dialog);
+  labels->setChecked(file.labels);
+  if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+    grid->addWidget(labels, grid->rowCount(), 0, 1, grid->columnCount());
+  }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  file.labels = labels->isChecked();
 
   const QString chosen = dialog.selectedFiles().first();
-  lastFolder = dialog.directory().absolutePath();
+  rememberSaveFolder(chosen);
   lastFilter = dialog.selectedNameFilter();
   const FileType* type = typeOfFilter(lastFilter);
   file.name = chosen.toStdString();

@@ -1,4 +1,5 @@
 #include "platform/qt/templatechooser.h"
+#include "platform/qt/savefolder.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -22,12 +23,10 @@ namespace {
 const char* const pdfFilter = "PDF, to print (*.pdf)";
 const char* const svgFilter = "SVG, for cutting machines (*.svg)";
 
-// A name without a folder goes into the user's home folder: a program
-// started from a desktop menu may run in a folder that no one sees or may
-// write to.
-QString inHomeFolder(const QString& name) {
+// A name without a folder goes into the folder the save dialogs start in.
+QString inSaveFolder(const QString& name) {
   if (name.isEmpty() || QFileInfo(name).isAbsolute()) return name;
-  return QDir::home().absoluteFilePath(name);
+  return QDir(saveFolder()).absoluteFilePath(name);
 }
 
 }  // namespace
@@ -76,7 +75,7 @@ TemplateChooser::TemplateChooser(const TemplateDialog& dialog, const TemplateCho
   paperRow->addStretch();
   if (QAbstractButton* button = papers_->button(initial.paper)) button->setChecked(true);
 
-  file_ = new QLineEdit(inHomeFolder(QString::fromStdString(initial.file)), this);
+  file_ = new QLineEdit(inSaveFolder(QString::fromStdString(initial.file)), this);
   file_->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
   auto* browse = new QPushButton("Browse...", this);
   connect(browse, &QPushButton::clicked, this, [this] { this->browse(); });
@@ -131,7 +130,7 @@ TemplateChoice TemplateChooser::chosen() const {
   // text that gives it back.
   choice.sideMm = QString::number(side_->value(), 'g', 6).toStdString();
   choice.paper = std::max(0, papers_->checkedId());
-  choice.file = inHomeFolder(file_->text().trimmed()).toStdString();
+  choice.file = inSaveFolder(file_->text().trimmed()).toStdString();
   choice.bleedMm = QString::number(bleed_->value(), 'g', 6).toStdString();
   return choice;
 }
@@ -141,6 +140,7 @@ std::function<bool(TemplateChoice&)> templateDialogRunner(const TemplateDialog& 
     TemplateChooser chooser(dialog, choice, QApplication::activeWindow());
     if (chooser.exec() != QDialog::Accepted) return false;
     choice = chooser.chosen();
+    rememberSaveFolder(QString::fromStdString(choice.file));
     return true;
   };
 }

@@ -33,10 +33,11 @@ TEST(WindowPlacement, KeepsTheDesignWhereItFitsAndStacksTheSideWindowsWhereNot) 
   const Case cases[] = {
       {"1920x1200", {0, 0, 1920, 1200}, designed},
       {"1920x1080 less a 32-pixel panel", {0, 32, 1920, 1048}, designed},
-      // The side windows stack at the right, Parameters whole; main takes the rest.
+      // The side windows stack at the right, Parameters whole, Messages in the
+  // room above it; main takes the rest.
       {"1366x768",
        {0, 0, 1366, 768},
-       {{0, 0, 1021, 768}, {1021, 0, 345, 268}, {1021, 306, 345, 462}}},
+       {{0, 0, 1021, 768}, {1021, 0, 345, 306}, {1021, 306, 345, 462}}},
       {"1920x1200 at scale 2",
        {0, 0, 960, 600},
        {{0, 0, 615, 600}, {615, 0, 345, 138}, {615, 138, 345, 462}}},
@@ -46,7 +47,7 @@ TEST(WindowPlacement, KeepsTheDesignWhereItFitsAndStacksTheSideWindowsWhereNot) 
        {{28, 0, 1064, 720}, {1794, 0, 766, 258}, {2215, 258, 345, 462}}},
       {"1366x768 with a panel on the left",
        {64, 0, 1302, 768},
-       {{64, 0, 957, 768}, {1021, 0, 345, 268}, {1021, 306, 345, 462}}},
+       {{64, 0, 957, 768}, {1021, 0, 345, 306}, {1021, 306, 345, 462}}},
   };
   for (const Case& c : cases) {
     const WindowPlacement placed = platform::placeWindows(designed, c.area);

@@ -133,3 +133,20 @@ TEST(ReplayPictures, AScaleOtherThanOneTwoOrFourIsNotUnderstood) {
 }
 
 }  // namespace
+
+// Asked for, each cell's map is named under it, in every format.
+TEST(PictureReplay, NamesEachMapUnderItWhenAsked) {
+  const ReplayRun run = runReplay(
+      "set tomax 9\nclick Generate\nset torder 9\nset tnumber 9\nclick View\n"
+      "save-picture @OUT@/plain.svg\nsave-picture @OUT@/named.svg labels\n"
+      "save-picture @OUT@/named.png 2 labels\nsave-picture @OUT@/named.pdf Letter labels\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string plain = readFile(run.folder + "/plain.svg");
+  const std::string named = readFile(run.folder + "/named.svg");
+  EXPECT_EQ(plain.find("#24 (n=9 #2)"), std::string::npos);
+  for (const char* label : {"#23 (n=9 #1)", "#24 (n=9 #2)", "#31 (n=9 #9)"}) {
+    EXPECT_NE(named.find(label), std::string::npos) << label;
+  }
+  EXPECT_EQ(QImage(QString::fromStdString(run.folder + "/named.png")).width(), 2 * 1048);
+  EXPECT_EQ(readFile(run.folder + "/named.pdf").rfind("%PDF", 0), 0u);
+}

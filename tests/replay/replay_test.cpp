@@ -102,21 +102,22 @@ TEST(Replay, RefusesADrawingSurfaceTooLargeAndKeepsTheOldOne) {
 TEST(Replay, FindsAMapShowsItsTipAndOpensItWithADoubleClick) {
   const ReplayRun run = runReplay(
       "set tomax 9\nclick Generate\n"
-      "find 0123b\nfind 001010011\nprint caption\nprint torder\nprint tview\nprint tnumber\n"
+      "find 0123b\nfind 001010011b\nprint caption\nprint torder\nprint tview\nprint tnumber\n"
       "find 11101 12342 34551\nfind 9/30\n"
       "set torder 9\nset tview 1\nset tnumber 25\nclick View\nhint 250 170\nhint 2000 10\n"
       "mouse double 250 170\nprint tview\nprint sfaces\n"
       "save-messages @OUT@/messages.txt\n");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
+            "Find map: Not found: \"0123b\": a code's bits are zeros and ones.\n"
             "#3 (n=5 #1): 624\n5\n1\n1\n"
+            "Find map: Not found: 9/30: order 9 has 27 maps, numbered from 1.\n"
             "#29 (n=9 #7): 7516324\n\n"
             "7\non\n");
   const std::string messages = readFile(run.folder + "/messages.txt");
   EXPECT_NE(messages.find("27 types.\n"
                           "Not found: \"0123b\": a code's bits are zeros and ones.\n"
                           "Found: #3 (n=5 #1)\n"
-                          "Read 001010011 as a code's bits; 001010011s reads it as strip digits.\n"
                           "Found: #3 (n=5 #1)\n"
                           "Not found: 9/30: order 9 has 27 maps, numbered from 1.\n"),
             std::string::npos)
@@ -124,10 +125,83 @@ TEST(Replay, FindsAMapShowsItsTipAndOpensItWithADoubleClick) {
   EXPECT_NE(messages.find("Selected: #7\n"), std::string::npos);
 }
 
+// The Identify dialog through its verbs: the matches of every reading best
+// first, stepping through them, the glue tab noted, failures named.
+TEST(Replay, IdentifiesAFlexagonAndStepsThroughTheMatches) {
+  const ReplayRun run = runReplay(
+      "set tomax 10\nclick Generate\n"
+      "identify 101 010 101 |\nprint caption\nidentify-select next\nprint caption\n"
+      "identify 1010101010\n"
+      "identify 11101 12342\nprint caption\n"
+      "identify 11101 | 1, 2, 3, 4, 2 | 3 4 5 5 1\n"
+      "identify 1100110011 | 12345678910 | 1 2 3 4 5 6 7 8 9 10\n"
+      "identify-select 9\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string note =
+      "10 digits look like a whole strip of order 3 (9 triangles) with its glue tab counted; the "
+      "last digit was left out as the tab.\n";
+  EXPECT_EQ(run.out.substr(0, run.out.find('\n', 40) + 1),
+            "* #1 (n=3 #1): 0, a whole strip\n  #36 (n=9 #14): 7463314, a one-third strip\n");
+  EXPECT_NE(run.out.find("#1 (n=3 #1): 0\n  #1 (n=3 #1): 0, a whole strip\n"
+                         "* #36 (n=9 #14): 7463314, a one-third strip\n#36 (n=9 #14): 7463314\n" +
+                         note + "* #1 (n=3 #1): 0, a whole strip with its glue tab\n" +
+                         "Not found: \"11101\": the back faces are missing: give the number on the "
+                         "back of each triangle too.\n"
+                         "#1 (n=3 #1): 0\n"
+                         "* #3 (n=5 #1): 624\n"
+                         "Not found: \"1100110011\": the front faces 12345678910 run together: put "
+                         "blanks or commas between faces of two digits.\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_EQ(run.err, "replay: the Identify dialog has no match 9\n");
+}
+
+// Back from one map to the grid it was opened from, as it was; the order's
+// ends; the status bar with the view and what the last command came to.
+TEST(Replay, NavigatesBackHomeAndEndAndSaysWhatHappened) {
+  const ReplayRun run = runReplay(
+      "key Home\nset tomax 10\nclick Generate\nset torder 9\nclick View\nprint status\n"
+      "mouse middle 250 170\nprint status\nmouse middle 10 10\nkey Escape\nprint status\n"
+      "print tnumber\nprint sfaces\nkey Escape\nprint tview\n"
+      "key End\nprint status\nkey Home\nprint tview\n"
+      "find 6/2\nset tnumber 25\nclick View\nprint status\nkey Escape\nprint status\n"
+      "set tomax 99\nleave tomax\nprint status\nfind 9/30\nprint status\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "Order 9: #1 - #25 of 27  |  Maps  |  \n"
+            "Order 9: #7 - #7 of 27  |  Maps, face numbers  |  Selected: #7\n"
+            "Order 9: #1 - #25 of 27  |  Maps  |  \n25\noff\n1\n"
+            "Order 9: #3 - #27 of 27  |  Maps  |  \n1\n"
+            "Order 6: #2 - #3 of 3  |  Maps  |  Number to view 25 became 3: order 6 has 3 maps\n"
+            "Order 9: #1 - #25 of 27  |  Maps  |  \n"
+            "Order 9: #1 - #25 of 27  |  Maps  |  Last order 99 became 21: it runs from 3 to 21\n"
+            "Find map: Not found: 9/30: order 9 has 27 maps, numbered from 1.\n"
+            "Order 9: #1 - #25 of 27  |  Maps  |  Not found: 9/30: order 9 has 27 maps, numbered "
+            "from 1.\n");
+}
+
+// Settings that change the drawing redraw the view shown when clicked;
+// Enter in a Parameters field views as View does.
+TEST(Replay, DrawingOptionsRedrawAndEnterViews) {
+  const ReplayRun run = runReplay(
+      "set tomax 8\nclick Generate\nclick snodes\nprint caption\n"
+      "set torder 8\nclick View\nclick sview Strips\nprint status\n"
+      "click scomplete Complete\nprint status\nclick sfaces\nprint status\n"
+      "set tview 3\nenter tview\nprint caption\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "Quorvane\n"
+            "Order 8: #1 - #12 of 12  |  1/3 strips  |  \n"
+            "Order 8: #1 - #12 of 12  |  Complete strips  |  \n"
+            "Order 8: #1 - #1 of 12  |  Complete strips, face numbers  |  Number to view 12 became "
+            "1: a complete strip with face numbers is shown alone\n"
+            "#13 (n=8 #3): 11101010\n");
+}
+
 TEST(Replay, FindWithoutAnAnswerAndBadVerbs) {
   const ReplayRun run = runReplay("find\nprint tview\nhint 5\n");
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.out, "1\n");
+  EXPECT_EQ(run.out, "Find map: Not found: \"\": there is nothing to find.\n1\n");
   EXPECT_NE(run.err.find("line 3"), std::string::npos) << run.err;
 }
 

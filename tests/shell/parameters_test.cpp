@@ -10,6 +10,7 @@
 #include "forms/quorvane3.h"
 #include "platform/application.h"
 #include "platform/convert.h"
+#include "shell/help.h"
 #include "shell/program.h"
 #include "support/programtest.h"
 
@@ -168,4 +169,37 @@ TEST_F(Parameters, ViewBeforeGenerateAsksForIt) {
   run([] { fmain->canvas1.paint(); });
   EXPECT_EQ(messages(), (std::vector<std::string>{"To initialize press Generate.",
                                                   "To initialize press Generate."}));
+}
+
+// Help has a line for every item of the menu, every control of the
+// Parameters window and every key the main window reads.
+TEST_F(Parameters, HelpNamesEveryMenuItemControlAndKey) {
+  const platform::HelpDocument help = helpDocument();
+  const auto explained = [&help](const std::string& name) {
+    for (const platform::HelpSection& section : help.sections) {
+      for (const platform::HelpEntry& entry : section.entries) {
+        if (entry.term.find(name) != std::string::npos && !entry.text.empty()) return true;
+      }
+    }
+    return false;
+  };
+  for (const platform::MenuItem& item : fmain->menu1.items) {
+    EXPECT_TRUE(explained(item.caption)) << item.caption;
+  }
+  for (const platform::Control* control : fparameters->controls()) {
+    std::string name;
+    if (const auto* edit = dynamic_cast<const platform::Edit*>(control)) name = edit->label();
+    if (const auto* box = dynamic_cast<const platform::CheckBox*>(control)) name = box->caption();
+    if (const auto* group = dynamic_cast<const platform::RadioGroup*>(control)) {
+      name = group->caption();
+    }
+    if (const auto* button = dynamic_cast<const platform::Button*>(control)) {
+      name = button->caption();
+    }
+    EXPECT_TRUE(explained(name)) << control->name();
+  }
+  for (const char* key : {"Escape", "Home, End", "double click", "Page Up", "Enter", "Backspace",
+                          "Flex...", "Export order as CSV..."}) {
+    EXPECT_TRUE(explained(key)) << key;
+  }
 }

@@ -25,7 +25,6 @@ TEST(FindQuery, ReadsEveryForm) {
       {"624o", Form::code, 0624, 0},
       {"0", Form::code, 0, 0},  // too short for bits or a strip: octal
       {"0o", Form::code, 0, 0},
-      {"110010100", Form::code, 0624, 9},  // a walk's bits
       {"001010011B", Form::code, 0123, 9},
       {"11101", Form::strip, 035, 5},
       {"101s", Form::strip, 05, 3},
@@ -62,25 +61,35 @@ TEST(FindQuery, ReadsEveryForm) {
   }
 }
 
-// Zeros and ones that are both a walk's bits and a strip's length are taken
-// as the code, and say that strip digits were possible.
-TEST(FindQuery, TellsBitsFromStripDigits) {
+// Zeros and ones keep every reading, strips first: a whole strip, then a
+// one-third strip, then a walk's bits.
+TEST(FindQuery, KeepsEveryReadingOfZerosAndOnes) {
   const FindQuery order4 = parseFindQuery("100100");
-  EXPECT_EQ(order4.form, Form::code);
+  EXPECT_EQ(order4.form, Form::strip);
+  ASSERT_EQ(order4.strips.size(), 1u);
+  EXPECT_EQ(order4.strips[0].n, 6);
+  EXPECT_TRUE(order4.codeToo);
+  EXPECT_EQ(order4.code, 044u);
   EXPECT_EQ(order4.bits, 6);
-  EXPECT_TRUE(order4.couldBeStrip);
-  EXPECT_TRUE(parseFindQuery("000").couldBeStrip);
+  EXPECT_TRUE(parseFindQuery("000").codeToo);
   // 24 bits of order 10 are too many for a one-third strip, and no whole strip.
   const FindQuery order10 = parseFindQuery("111111100101010101010100");
   EXPECT_EQ(order10.form, Form::code);
-  EXPECT_FALSE(order10.couldBeStrip);
-  EXPECT_EQ(parseFindQuery("100100s").form, Form::strip);
-  // Nine digits: a one-third strip of order 9 and the whole strip of order 3.
-  const FindQuery nine = parseFindQuery("101010101s");
+  const FindQuery marked = parseFindQuery("100100s");
+  EXPECT_EQ(marked.form, Form::strip);
+  EXPECT_FALSE(marked.codeToo);
+  // Nine digits: the whole strip of order 3 before a one-third strip of order 9.
+  const FindQuery nine = parseFindQuery("101010101");
   ASSERT_EQ(nine.strips.size(), 2u);
-  EXPECT_EQ(nine.strips[0].n, 9);
-  EXPECT_EQ(nine.strips[1].n, 3);
-  EXPECT_EQ(nine.strips[1].digits, 05u);
+  EXPECT_EQ(nine.strips[0].n, 3);
+  EXPECT_EQ(nine.strips[0].digits, 05u);
+  EXPECT_EQ(nine.strips[1].n, 9);
+  // The 30 digits of map 10/13: a whole strip before a code of order 12.
+  const FindQuery thirty = parseFindQuery("111100110011110011001111001100");
+  ASSERT_EQ(thirty.form, Form::strip);
+  EXPECT_EQ(thirty.strips[0].n, 10);
+  EXPECT_TRUE(thirty.codeToo);
+  EXPECT_EQ(thirty.bits, 30);
 }
 
 TEST(FindQuery, ReadsFaceNumbersAfterStripDigits) {
@@ -118,17 +127,60 @@ TEST(FindQuery, SaysWhyATextIsNoneOfTheForms) {
       {"628o", "0 to 7"},
       {"102b", "zeros and ones"},
       {"11101 1 2 3", "a face number for each side"},
+      {"11101 12342", "the back faces are missing"},
+      {"11101 1 2 3 4 2", "the back faces are missing"},
+      {"1010101010 1234567891012345678910", "run together"},
       {"11101 1 2 3 4 5 6 7 8 9 10", "name as many faces"},
       {"11101 1 1 3 4 2 3 4 5 5 2", "name as many faces"},
       {"11101 1 2 x 4 2 3 4 5 5 1", "face numbers follow"},
-      {"1010101010101010101010", "neither a code's bits"},
+      {"1111111111111111111110", "neither a code's bits"},
+      {"10101010101010101010101", "neither a code's bits"},  // 23: no tab makes a whole strip
       {"101010101010101010101011", "neither a code's bits"},  // 24 digits, copies disagree
       {"7777777777777777777777777", "more bits"},
-      {"101 1 2 2 3 3 1 1 2 2 3 3 1 1 2 2 3 3 2", "a face number for each side"},
+      {"101 1 2 2 3 3 1 1 2 2 3 3 1 1 2 2 3 3 2", "9 face numbers on each side for 3 triangles"},
   };
   for (const Case& c : cases) {
     const FindQuery q = parseFindQuery(c.text);
     EXPECT_EQ(q.form, Form::none) << c.text;
     EXPECT_NE(q.problem.find(c.problem), std::string::npos) << c.text << ": " << q.problem;
   }
+}
+
+// The fields of the Identify dialog: any separators, faces of one digit run
+// together, faces of two digits apart; what is wrong, named.
+TEST(FindQuery, ReadsThePaperStripFields) {
+  struct Case {
+    const char* digits;
+    const char* front;
+    const char* back;
+    int order;  // of the best reading; 0 for none
+    const char* problem;  // a part of it
+  };
+  const Case cases[] = {
+      {"11101", "12342", "34551", 5, ""},
+      {"1 1 1 0 1", "1, 2, 3, 4, 2", "3-4-5-5-1", 5, ""},
+      {"101 010 101", "", "", 3, ""},
+      {"101010101 0", "", "", 3, ""},  // a glue tab
+      {"1100", "10 20 30 10", "30 40 40 20", 4, ""},
+      {"11101", "12342", "", 0, "the back faces are missing"},
+      {"11101", "", "34551", 0, "the front faces are missing"},
+      {"11121", "", "", 0, "zeros and ones"},
+      {"", "", "", 0, "type the strip's digits"},
+      {"1100110011", "12345678910", "1 2 3 4 5 6 7 8 9 10", 0, "run together"},
+      {"11101", "1 2 3 4 2", "3 4 5 5", 0, "5 front faces but 4 back faces"},
+      {"11101", "1 2 3 4 0", "3 4 5 5 1", 0, "no face number"},
+  };
+  for (const Case& c : cases) {
+    const FindQuery q = parsePaperStrip(c.digits, c.front, c.back);
+    if (c.order == 0) {
+      EXPECT_EQ(q.form, Form::none) << c.digits;
+      EXPECT_NE(q.problem.find(c.problem), std::string::npos) << c.digits << ": " << q.problem;
+    } else {
+      ASSERT_EQ(q.form, Form::strip) << c.digits << ": " << q.problem;
+      EXPECT_EQ(q.strips[0].n, c.order) << c.digits;
+      EXPECT_FALSE(q.codeToo);
+    }
+  }
+  EXPECT_NE(parsePaperStrip("1010101010", "", "").note.find("glue tab"), std::string::npos);
+  EXPECT_EQ(parsePaperStrip("1100110011", "", "").note, "");  // a third of order 10, no tab
 }

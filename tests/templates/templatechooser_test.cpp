@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "forms/quorvane1.h"
+#include "platform/qt/savefolder.h"
 #include "support/programtest.h"
 
 class TemplateChooserTest : public ProgramTest {};
@@ -61,4 +62,14 @@ TEST_F(TemplateChooserTest, SavesOnlyWithAFileNameAndPutsABareNameInTheHomeFolde
   platform::qt::TemplateChooser fresh(fmain->TemplateDialog1, {"abc", 0, ""});
   EXPECT_DOUBLE_EQ(fresh.sideBox()->value(), 40);
   EXPECT_FALSE(fresh.saveButton()->isEnabled());
+}
+
+// A picture saved somewhere sends the next template there too, and back:
+// the save dialogs share the folder last used.
+TEST_F(TemplateChooserTest, StartsInTheFolderLastSavedIn) {
+  EXPECT_EQ(platform::qt::saveFolder(), QDir::homePath());
+  platform::qt::rememberSaveFolder("/tmp/pictures/grid.png");
+  EXPECT_EQ(platform::qt::saveFolder(), "/tmp/pictures");
+  platform::qt::TemplateChooser chooser(fmain->TemplateDialog1, {"40", 0, "hexaflexagon-n7-1.pdf"});
+  EXPECT_EQ(chooser.fileEdit()->text(), "/tmp/pictures/hexaflexagon-n7-1.pdf");
 }

@@ -84,7 +84,7 @@ TEST_F(FindMapTest, FindsEveryMapInEveryForm) {
     const std::string texts[] = {
         "#" + std::to_string(index),
         std::to_string(n) + "/" + std::to_string(index - programCatalogue().orderLast[n - 1]),
-        octal(reading) + "o", bitsText(reading, bits)};
+        octal(reading) + "o", bitsText(reading, bits) + "b"};
     for (const std::string& text : texts) {
       const std::vector<std::string> lines = find(text);
       ASSERT_FALSE(lines.empty()) << text;
@@ -94,16 +94,37 @@ TEST_F(FindMapTest, FindsEveryMapInEveryForm) {
   }
 }
 
-// Zeros and ones that could be strip digits are read as a code when they
-// are a walk's bits, and the log says how to ask for the strip.
-TEST_F(FindMapTest, SaysHowAnotherReadingOfZerosAndOnesIsAskedFor) {
+// Zeros and ones are read every way they can be: strips rank before a code,
+// a whole strip before a third of one; each match names its reading.
+TEST_F(FindMapTest, ListsTheMatchesOfEveryReadingBestFirst) {
   EXPECT_EQ(find("100100"),
-            (std::vector<std::string>{
-                "Found: #2 (n=4 #1)",
-                "Read 100100 as a code's bits; 100100s reads it as strip digits."}));
+            (std::vector<std::string>{"2 maps match 100100:", "#5 (n=6 #2): 6464, a one-third strip",
+                                      "#2 (n=4 #1): 44, a code's bits", "Found: #5 (n=6 #2)"}));
+  EXPECT_EQ(find("100100b"), std::vector<std::string>{"Found: #2 (n=4 #1)"});
   EXPECT_EQ(find("11101"), std::vector<std::string>{"Found: #3 (n=5 #1)"});
-  // The whole strip of order 5, its middle copy turned over.
-  EXPECT_EQ(find("111010001011101"), std::vector<std::string>{"Found: #3 (n=5 #1)"});
+  // The whole strip of order 5, its middle copy turned over; also a
+  // one-third strip of order 15, which is not generated.
+  EXPECT_EQ(find("111010001011101"),
+            (std::vector<std::string>{"Found: #3 (n=5 #1)",
+                                      "Read 111010001011101 as a whole strip."}));
+  // The trihexaflexagon's straight strip is first, before the order-9 maps
+  // whose third reads the same.
+  const std::vector<std::string> straight = find("101010101");
+  ASSERT_GE(straight.size(), 3u);
+  EXPECT_EQ(straight[1], "#1 (n=3 #1): 0, a whole strip");
+  EXPECT_EQ(straight.back(), "Found: #1 (n=3 #1)");
+  expectShown(1, "101010101");
+  // The same with its glue tab counted says so.
+  const std::vector<std::string> tab = find("1010101010");
+  ASSERT_GE(tab.size(), 2u);
+  EXPECT_EQ(tab[0],
+            "10 digits look like a whole strip of order 3 (9 triangles) with its glue tab "
+            "counted; the last digit was left out as the tab.");
+  EXPECT_EQ(tab[1], "Found: #1 (n=3 #1)");
+  EXPECT_EQ(tab[2], "Read 1010101010 as a whole strip with its glue tab.");
+  // All 3n digits of map 10/13 are its whole strip, though they are also a
+  // code of order 12 (not generated here, or listed after it).
+  EXPECT_EQ(find("111100110011110011001111001100").back(), "Found: #62 (n=10 #13)");
 }
 
 TEST_F(FindMapTest, SaysWhyItFindsNothing) {
@@ -152,9 +173,10 @@ TEST_F(FindMapTest, SaysWhyItFindsNothing) {
                                        "been generated; set Last order to 12 or more and press "
                                        "Generate."});
     EXPECT_EQ(find("101010101010s"),
-              std::vector<std::string>{"Not found: order 12 has not been generated; set Last "
-                                       "order to 12 or more and press Generate; no map of order 4 "
-                                       "has the strip 1010."});
+              std::vector<std::string>{"Not found: no map of order 4 has the strip 1010; order 12 "
+                                       "has not been generated; set Last order to 12 or more and "
+                                       "press Generate."});
+
   }
   // Nothing failed on the way: the fields still show the default view.
   EXPECT_EQ(fparameters->torder.text(), "10");
@@ -216,7 +238,7 @@ TEST_F(FindMapTest, TheDialogStartsWithTheLastTextAndCancellingDoesNothing) {
   std::vector<std::string> offered;
   std::string answer = "9/8";
   platform::inputQueryRunner() = [&](const std::string& caption, const std::string&,
-                                     std::string& value) {
+                                     const std::string&, std::string& value) {
     EXPECT_EQ(caption, "Find map");
     offered.push_back(value);
     if (answer.empty()) return false;

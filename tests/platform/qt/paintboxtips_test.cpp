@@ -100,16 +100,17 @@ TEST(InputDialog, StartsWithTheTextGivenAndAnswersWhatWasConfirmed) {
   const platform::InputQueryRunner runner = platform::qt::inputDialogRunner();
   std::string value = "624";
   answerDialog("624", "9/8", true);
-  EXPECT_TRUE(runner("Find map", "#12\tan index", value));
+  EXPECT_TRUE(runner("Find map", "#12\tan index", "", value));
   EXPECT_EQ(value, "9/8");
   answerDialog("9/8", "something else", false);
-  EXPECT_FALSE(runner("Find map", "a prompt", value));
+  EXPECT_FALSE(runner("Find map", "a prompt", "Not found: why.", value));
   EXPECT_EQ(value, "9/8");
 }
 
 TEST_F(PaintBoxTipsTest, CtrlFOnTheMainWindowAsksForAMap) {
   std::vector<std::string> captions;
-  platform::inputQueryRunner() = [&](const std::string& caption, const std::string&, std::string&) {
+  platform::inputQueryRunner() = [&](const std::string& caption, const std::string&, const std::string&,
+                                      std::string&) {
     captions.push_back(caption);
     return false;
   };

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QStatusBar>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -280,8 +281,8 @@ TEST_F(QtWindowsTest, PopupMenuHasTheFormsItemsAndRunsThem) {
   for (QAction* a : menu->actions()) captions << a->text();
   EXPECT_EQ(captions, (QStringList{"Parameters", "Messages", "Save picture...\tCtrl+S",
                                    "Print...\tCtrl+P", "Folding template...\tCtrl+T",
-                                   "Find map...\tCtrl+F", "Flex...\tCtrl+E", "Help\tF1", "About",
-                                   "Exit\tCtrl+Q"}));
+                                   "Find map...\tCtrl+F", "Identify a flexagon...\tCtrl+I",
+                                   "Flex...\tCtrl+E", "Help\tF1", "About", "Exit\tCtrl+Q"}));
   EXPECT_FALSE(messagesWindow->isVisible());
   menu->actions()[1]->trigger();
   EXPECT_TRUE(fmessages->visible());
@@ -349,7 +350,10 @@ TEST_F(QtWindowsTest, PaintBoxRunsThePaintHandlerOnlyForTheWindowSystem) {
   EXPECT_EQ(paints, 1);
   EXPECT_EQ(fmain->canvas1.canvas(), &box->canvas());
   EXPECT_EQ(fmain->canvas1.width(), fmain->clientWidth());
-  EXPECT_EQ(fmain->canvas1.height(), fmain->clientHeight());
+  // The status bar takes the bottom of the window.
+  const auto* status = mainWindow->findChild<QStatusBar*>("statusBar1");
+  ASSERT_NE(status, nullptr);
+  EXPECT_EQ(fmain->canvas1.height(), fmain->clientHeight() - status->height());
 
   // The program drawing on its own, or saying it did, only gets the image copied.
   fmain->canvas1.canvas()->fillRect({0, 0, 5, 5});
