@@ -2,6 +2,7 @@
 
 #include "forms/messagelog.h"
 #include "forms/quorvane1.h"
+#include "platform/echotext.h"
 
 namespace {
 
@@ -29,9 +30,10 @@ void savePictureAs(const platform::PictureFile& file) {
   platform::DisplayList white;
   const std::string reason = platform::writePictureFile(shownPicture(white), file);
   if (reason.empty()) {
-    logLine("Picture saved in file %s", file.name.c_str());
+    logLine("Picture saved in file %s", platform::echoText(file.name).c_str());
   } else {
-    logLine("Cannot write the picture file \"%s\": %s", file.name.c_str(), reason.c_str());
+    logLine("Cannot write the picture file \"%s\": %s", platform::echoText(file.name).c_str(),
+            reason.c_str());
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "catalogue/mapidentity.h"
 #include "catalogue/maplocation.h"
+#include "platform/echotext.h"
 #include "platform/textformat.h"
 #include "strips/findquery.h"
 #include "strips/stripsearch.h"
@@ -22,10 +23,9 @@ namespace {
 using platform::formatText;
 using Progress = std::function<void(double, const std::string&)>;
 
-// Echoes of what the user typed are cut so a line stays a line.
-std::string shortened(const std::string& text) {
-  return text.size() <= 60 ? text : text.substr(0, 57) + "...";
-}
+// Echoes of what the user typed are cut so a line stays a line, and show
+// what is no text visibly.
+std::string shortened(const std::string& text) { return platform::echoText(text, 60); }
 
 // A find under way: what it looks in and what it has to say.
 class Find {
