@@ -97,3 +97,21 @@ TEST(HostileInput, APictureTooLargeIsRefusedAtOnce) {
   struct stat status {};
   EXPECT_NE(stat((run.folder + "/big.png").c_str(), &status), 0);
 }
+
+// Cells narrower and lower than their margin: the margin strip belongs to the
+// first column and row, and past the grid's last cell there is no map, for
+// the tip and for a click alike.
+TEST(HostileInput, NoTipAndNoMapOutsideEveryCell) {
+  const ReplayRun run = runReplay(
+      "set tomax 9\nset torder 9\nset tnumber 25\nclick Generate\n"
+      "size 100 5\nclick View\nhint 1 1\nhint 109 4\nhint 110 4\n"
+      "size 40 40\nclick View\nhint 2 2\nhint 49 1\nhint 50 1\nhint 1 50\n"
+      "mouse middle 50 1\nmouse middle 1 50\nprint tnumber\nmouse middle 2 2\nprint tnumber\n"
+      "save-messages @OUT@/messages.txt\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string first = "#23 (n=9 #1): 7712524\n";
+  const std::string fifth = "#27 (n=9 #5): 7545524\n";
+  EXPECT_EQ(run.out, first + fifth + "\n" + first + fifth + "\n\n" + "25\n1\n");
+  const std::string messages = readFile(run.folder + "/messages.txt");
+  EXPECT_TRUE(contains(messages, "27 types.\nSelected: #1\n")) << messages;
+}
