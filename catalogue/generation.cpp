@@ -8,6 +8,7 @@
 
 #include "catalogue/listfile.h"
 #include "catalogue/orderscan.h"
+#include "platform/echotext.h"
 #include "platform/textformat.h"
 
 namespace {
@@ -177,7 +178,8 @@ GenerationOutcome generateMapsWith(Catalogue& catalogue, const GenerationSetting
   }
 
   if (run.file && run.file->close()) {
-    run.log(platform::formatText("Results saved in file %s", settings.fileName.c_str()));
+    run.log(platform::formatText("Results saved in file %s",
+                                 platform::echoText(settings.fileName).c_str()));
   }
   catalogue.ready = true;
   return run.outcome;

@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "platform/echotext.h"
 #include "platform/textformat.h"
 
 ListFile::ListFile(std::string name, const MapCode* table, Report report)
@@ -87,7 +88,8 @@ void ListFile::fail(int error) {
   if (failed_) return;
   failed_ = true;
   if (report_) {
-    report_(platform::formatText("Cannot write the list file \"%s\": %s", file_.name().c_str(),
+    report_(platform::formatText("Cannot write the list file \"%s\": %s",
+                                 platform::echoText(file_.name()).c_str(),
                                  std::strerror(error != 0 ? error : EIO)));
   }
 }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "platform/echotext.h"
+
 namespace platform {
 
 int strToInt(const std::string& text) {
@@ -15,7 +17,7 @@ int strToInt(const std::string& text) {
   int value = 0;
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
   if (s.empty() || ec != std::errc() || end != s.data() + s.size()) {
-    throw EConvertError("'" + text + "' is not a valid integer value");
+    throw EConvertError("'" + echoText(text) + "' is not a valid integer value");
   }
   return value;
 }

@@ -5,12 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 namespace platform {
 
@@ -40,13 +42,85 @@ mode_t creationMask() {
   return mask;
 }
 
+// Makes the file at fd at least size bytes long on the disk, as it is or
+// with its new content of size bytes written over it, without changing a
+// byte of it: afterwards writing that content cannot run out of space. On a
+// failure (no room, the file size limit) the file is as it was.
+int reserveSpace(int fd, long long size, long long oldSize) {
+  const long long whole = std::max(size, oldSize);
+  if (whole == 0) return 0;
+  const int error = ::posix_fallocate(fd, 0, whole);
+  if (error != 0) {
+    struct stat now {};
+    if (::fstat(fd, &now) == 0 && now.st_size != oldSize) (void)::ftruncate(fd, oldSize);
+  }
+  return error;
+}
+
+// A file of the system's temporary folder that has no name, so that nothing
+// of it stays behind whatever happens to the program; -1 with errno set when
+// none can be made.
+int systemTemporaryFile() {
+  const char* folder = std::getenv("TMPDIR");
+  const std::string dir = folder != nullptr && *folder != '\0' ? folder : "/tmp";
+  const int fd = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return fd;
+  // A file system without unnamed files: a named one, its name removed at once.
+  std::string name = dir + "/.quorvane-XXXXXX";
+  const int named = ::mkostemp(name.data(), O_CLOEXEC);
+  if (named >= 0) ::unlink(name.c_str());
+  return named;
+}
+
+// Copies the first size bytes of from into to, both from their start.
+int copyFile(int from, int to, long long size) {
+  loff_t in = 0;
+  loff_t out = 0;
+  while (in < size) {
+    const ssize_t done =
+        ::copy_file_range(from, &in, to, &out, static_cast<std::size_t>(size - in), 0);
+    if (done > 0) continue;
+    if (done == 0) return EIO;
+    if (errno == EINTR) continue;
+    if (in == 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP))
+      break;
+    return errno;
+  }
+  // Where the system cannot copy between the two, through a buffer.
+  std::vector<char> buffer(1 << 20);
+  while (in < size) {
+    const ssize_t got =
+        ::pread(from, buffer.data(), std::min<long long>(buffer.size(), size - in), in);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return got < 0 ? errno : EIO;
+    for (ssize_t put = 0; put < got;) {
+      const ssize_t done =
+          ::pwrite(to, buffer.data() + put, static_cast<std::size_t>(got - put), out);
+      if (done < 0 && errno == EINTR) continue;
+      if (done <= 0) return done < 0 ? errno : EIO;
+      put += done;
+      out += done;
+    }
+    in += got;
+  }
+  if (::lseek(to, size, SEEK_SET) < 0) return errno;
+  return 0;
+}
+
 // A long name is cut short in the temporary one, which must stay within the
 // system's limit on the length of a name.
 constexpr std::size_t maxBaseInTemporary = 200;
 
 }  // namespace
 
-OutputFile::OutputFile(std::string name) : name_(std::move(name)) {
+OutputFile::OutputFile(std::string name) : name_(std::move(name)) { openName(); }
+
+OutputFile::OutputFile(std::string name, std::size_t wholeSize)
+    : name_(std::move(name)), wholeSize_(wholeSize) {
+  openName();
+}
+
+void OutputFile::openName() {
   if (name_.empty()) {
     error_ = ENOENT;
     return;
@@ -111,7 +185,7 @@ void OutputFile::openTemporary(const std::string& target) {
     error_ = errno;
     if (replacing && (error_ == EACCES || error_ == EPERM)) {
       error_ = 0;
-      openDirect(target, O_TRUNC);
+      openInPlace(target);
     }
     return;
   }
@@ -130,8 +204,72 @@ void OutputFile::openTemporary(const std::string& target) {
   (void)::fchmod(fd_, mode);
 }
 
+void OutputFile::openInPlace(const std::string& target) {
+  direct_ = true;
+  inPlaceFd_ = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+  struct stat old {};
+  if (inPlaceFd_ < 0 || ::fstat(inPlaceFd_, &old) != 0) {
+    error_ = errno;
+    abandon();
+    return;
+  }
+  oldSize_ = old.st_size;
+  if (wholeSize_) {
+    error_ = reserveSpace(inPlaceFd_, static_cast<long long>(*wholeSize_), oldSize_);
+    if (error_ != 0) {
+      abandon();
+      return;
+    }
+    // The space is there: the new content goes straight over the old.
+    fd_ = inPlaceFd_;
+    inPlaceFd_ = -1;
+  } else {
+    fd_ = systemTemporaryFile();
+    if (fd_ < 0) {
+      error_ = errno;
+      abandon();
+      return;
+    }
+    staged_ = true;
+  }
+  inPlace_ = true;
+}
+
+int OutputFile::copyInPlace() {
+  struct stat staged {};
+  if (::fstat(fd_, &staged) != 0) return errno;
+  const long long size = staged.st_size;
+  if (const int error = reserveSpace(inPlaceFd_, size, oldSize_); error != 0) return error;
+  // From here on the old content is overwritten.
+  if (const int error = copyFile(fd_, inPlaceFd_, size); error != 0) return error;
+  ::close(fd_);
+  fd_ = inPlaceFd_;
+  inPlaceFd_ = -1;
+  staged_ = false;
+  return 0;
+}
+
+int OutputFile::finishInPlace() {
+  int error = staged_ ? copyInPlace() : 0;
+  if (error == 0) {
+    // A shorter content leaves the old one's end behind, to be cut off.
+    const off_t written = ::lseek(fd_, 0, SEEK_CUR);
+    if (written < 0 || ::ftruncate(fd_, written) != 0) error = errno;
+  }
+  if (error == 0) {
+    if (::close(fd_) != 0 && errno != EINTR) error = errno;
+    fd_ = -1;
+  }
+  return error;
+}
+
 int OutputFile::commit() {
   if (fd_ < 0) return error_ != 0 ? error_ : EBADF;
+  if (inPlace_) {
+    const int error = finishInPlace();
+    abandon();
+    return error;
+  }
   int error = 0;
   // A file system may report a failed write only here. EINTR still closes.
   if (::close(fd_) != 0 && errno != EINTR) error = errno;
@@ -154,6 +292,15 @@ int OutputFile::commit() {
 }
 
 void OutputFile::abandon() {
+  // A rewrite in place not yet begun leaves the file as it was: the space
+  // reserved for it, if any, goes again.
+  if (inPlace_ && !staged_ && fd_ >= 0 && ::lseek(fd_, 0, SEEK_CUR) == 0) {
+    (void)::ftruncate(fd_, oldSize_);
+  }
+  inPlace_ = false;
+  staged_ = false;
+  if (inPlaceFd_ >= 0) ::close(inPlaceFd_);
+  inPlaceFd_ = -1;
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   if (oldFd_ >= 0) ::close(oldFd_);
@@ -179,6 +326,16 @@ int writeAll(int fd, const char* data, std::size_t size) {
     size -= static_cast<std::size_t>(done);
   }
   return 0;
+}
+
+int writeWholeFile(const std::string& name, const std::string& bytes) {
+  OutputFile out(name, bytes.size());
+  if (out.error() != 0) return out.error();
+  if (const int error = writeAll(out.fd(), bytes.data(), bytes.size()); error != 0) {
+    out.abandon();
+    return error;
+  }
+  return out.commit();
 }
 
 }  // namespace platform

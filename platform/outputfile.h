@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -21,8 +22,15 @@ namespace platform {
 // waiting for one.
 //
 // When the folder cannot take a temporary file but the file itself may be
-// written, the file is emptied and written in place: the user may write it,
-// so it is not refused, though a failure then leaves it partial.
+// written, the file is rewritten in place: the user may write it, so it is
+// not refused. It is never left partial for want of space: the new content's
+// whole size is reserved on it before any of it is overwritten, and where
+// that cannot be done the old file stays as it was and the failure says why.
+// Content whose size is known at the start (OutputFile(name, size)) is
+// written straight into the file once its space is reserved; any other is
+// written to an unnamed file in the system's temporary folder first and
+// copied in on commit(). Only a kill, or a failing disk, while it is copied
+// in can leave it partial.
 //
 // Nothing is synced to the disk, since waiting for it would take several
 // times as long as writing a large list: a crash of the system soon after a
@@ -34,6 +42,8 @@ class OutputFile {
  public:
   // Opens name for writing; error() tells whether that worked.
   explicit OutputFile(std::string name);
+  // The same for content of wholeSize bytes, no more.
+  OutputFile(std::string name, std::size_t wholeSize);
   // Abandons the file unless it was committed.
   ~OutputFile();
   OutputFile(const OutputFile&) = delete;
@@ -44,33 +54,53 @@ class OutputFile {
   int fd() const { return fd_; }
   // The errno of the failed open, or 0.
   int error() const { return error_; }
-  // True when the writes go straight to the named file (a pipe, a device,
-  // or a file that had to be written in place).
+  // True when the named file itself is written (a pipe, a device, or a
+  // file rewritten in place) rather than replaced by a new one.
   bool direct() const { return direct_; }
 
   // Closes the file and puts it in place under its name; the errno of a
   // failure (the file is then abandoned), or 0. Also fails when it never
   // opened.
   int commit();
-  // Closes the file and removes the temporary one; the old file stays.
+  // Closes the file and removes the temporary one; the old file stays
+  // (unless a rewrite in place had begun).
   void abandon();
 
  private:
+  void openName();
   void openDirect(const std::string& path, int flags);
   // A temporary file next to target, which it is to replace.
   void openTemporary(const std::string& target);
+  // Where no temporary file can go next to target.
+  void openInPlace(const std::string& target);
+  // Copies what was written to the system's temporary folder into the
+  // target; the errno of a failure, or 0.
+  int copyInPlace();
+  // Cuts the rewritten file to what was written and closes it.
+  int finishInPlace();
 
   std::string name_;
   std::string target_;     // the file the temporary one replaces
   std::string temporary_;  // empty when writing directly or done
+  std::optional<std::size_t> wholeSize_;
   bool direct_ = false;
   int fd_ = -1;
   int oldFd_ = -1;  // keeps the replaced file until the commit is done
   int error_ = 0;
+  // A file rewritten in place: the file itself, its size before, and
+  // whether fd_ is a copy to be put into it on commit().
+  bool inPlace_ = false;
+  int inPlaceFd_ = -1;
+  long long oldSize_ = 0;
+  bool staged_ = false;
 };
 
 // Writes all of data to fd, going on after interruptions and waiting while a
 // non-blocking pipe is full; the errno of a failure, or 0.
 int writeAll(int fd, const char* data, std::size_t size);
+
+// Writes bytes to a file for the user through an OutputFile, so the file is
+// whole or, after a failure, as it was. The errno of a failure, or 0.
+int writeWholeFile(const std::string& name, const std::string& bytes);
 
 }  // namespace platform

@@ -13,6 +13,13 @@ PictureHooks& pictureHooks() {
   return hooks;
 }
 
+std::string rasterRefusal(long long width, long long height) {
+  if (width * height <= largestRasterPixels) return {};
+  return "it would be " + std::to_string(width) + " x " + std::to_string(height) +
+         " pixels, more than the largest of " + std::to_string(largestRasterPixels) + " (" +
+         std::to_string(largestRasterSide) + " x " + std::to_string(largestRasterSide) + ")";
+}
+
 std::string pictureNameFor(const std::string& title) {
   std::string name;
   bool gap = false;
@@ -57,16 +64,6 @@ std::string writePictureFile(const Picture& picture, const PictureFile& file) {
   }
   if (const int error = out.commit(); error != 0) return std::strerror(error);
   return {};
-}
-
-int writeWholeFile(const std::string& name, const std::string& bytes) {
-  OutputFile out(name);
-  if (out.error() != 0) return out.error();
-  if (const int error = writeAll(out.fd(), bytes.data(), bytes.size()); error != 0) {
-    out.abandon();
-    return error;
-  }
-  return out.commit();
 }
 
 }  // namespace platform

@@ -4,11 +4,23 @@
 #include <string>
 
 #include "platform/displaylist.h"
+#include "platform/outputfile.h"
 #include "platform/paper.h"
 
 namespace platform {
 
 enum class PictureFormat { png, svg, pdf };
+
+// The largest image the program makes, in pixels, and the largest side of a
+// drawing surface: at 4 bytes a pixel this is already a gigabyte, and a
+// larger image would take many gigabytes and minutes to save.
+constexpr int largestRasterSide = 16384;
+constexpr long long largestRasterPixels =
+    static_cast<long long>(largestRasterSide) * largestRasterSide;
+
+// Why an image of width x height pixels is not made: "it would be W x H
+// pixels, more than the largest of ..."; empty when it may be made.
+std::string rasterRefusal(long long width, long long height);
 
 // A drawing as it leaves the program, with the caption of the window it was
 // drawn in: a page shows it as its title, a file keeps it as its title.
@@ -54,11 +66,6 @@ std::string pictureNameFor(const std::string& title);
 // The format a file name's extension asks for, in any case of letters:
 // ".png", ".svg" or ".pdf"; none for another name.
 std::optional<PictureFormat> pictureFormatOf(const std::string& name);
-
-// Writes bytes to a file for the user through a temporary file renamed into
-// place, so the file is whole or, after a failure, as it was. The errno of a
-// failure, or 0.
-int writeWholeFile(const std::string& name, const std::string& bytes);
 
 // Writes the picture to its file: the whole of it, or, on a failure, nothing
 // and the old file untouched. The reason of a failure, or empty.

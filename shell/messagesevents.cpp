@@ -5,8 +5,10 @@
 
 #include "forms/messagelog.h"
 #include "platform/application.h"
+#include "platform/echotext.h"
 #include "platform/keys.h"
 #include "platform/linesave.h"
+#include "platform/textformat.h"
 #include "shell/help.h"
 
 namespace {
@@ -39,9 +41,9 @@ std::string saveMessages(const std::string& name) {
     platform::application().progress(static_cast<double>(done) / total, "Saving messages");
   });
   if (error == 0) return {};
-  char line[512];
-  std::snprintf(line, sizeof line, "Cannot write the messages file \"%s\": %s", name.c_str(),
-                std::strerror(error));
-  logLine("%s", line);
+  const std::string line =
+      platform::formatText("Cannot write the messages file \"%s\": %s",
+                           platform::echoText(name).c_str(), std::strerror(error));
+  logText(line);
   return line;
 }

@@ -8,6 +8,7 @@
 #include "platform/textformat.h"
 #include "shell/statusline.h"
 #include "forms/quorvane1.h"
+#include "platform/echotext.h"
 
 namespace {
 
@@ -80,10 +81,11 @@ void savePictureOfAs(const platform::PaintBox& box, const std::string& caption,
   }
   const std::string reason = platform::writePictureFile(picture, file);
   if (reason.empty()) {
-    tellOutcome(platform::formatText("Picture saved in file %s", file.name.c_str()));
+    tellOutcome(platform::formatText("Picture saved in file %s",
+                                     platform::echoText(file.name).c_str()));
   } else {
-    tellOutcome(platform::formatText("Cannot write the picture file \"%s\": %s", file.name.c_str(),
-                                     reason.c_str()));
+    tellOutcome(platform::formatText("Cannot write the picture file \"%s\": %s",
+                                     platform::echoText(file.name).c_str(), reason.c_str()));
   }
 }
 

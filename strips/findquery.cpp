@@ -261,6 +261,8 @@ FindQuery parseFindQuery(const std::string& given) {
   const std::string& text = query.text;
   if (text.empty()) return failed(query, "there is nothing to find");
   const std::vector<std::string> words = tokens(text);
+  // Separators alone are none of the forms.
+  if (words.empty()) return failed(query, "");
   const bool orderAndNumber = words.size() == 2 && std::count(text.begin(), text.end(), '/') == 1 &&
                               allOf(words[0], "0123456789") && allOf(words[1], "0123456789");
   if (text[0] == '#' || orderAndNumber) return numbered(query, text);

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "catalogue/mapidentity.h"
+#include "platform/echotext.h"
 #include "platform/outputfile.h"
 #include "platform/pagesurface.h"
 #include "platform/textformat.h"
@@ -58,19 +59,8 @@ std::optional<platform::PageFormat> formatOf(const std::string& file) {
 }
 
 std::string cannotWrite(const std::string& file, const std::string& reason) {
-  return platform::formatText("Cannot write the template file \"%s\": %s", file.c_str(),
-                              reason.c_str());
-}
-
-// Writes the whole file through a temporary one, so that a failure leaves
-// what was there before. The errno of a failure, or 0.
-int writeFile(const std::string& file, const std::string& bytes) {
-  platform::OutputFile out(file);
-  int error = out.error();
-  if (error == 0) error = platform::writeAll(out.fd(), bytes.data(), bytes.size());
-  if (error == 0) error = out.commit();
-  if (error != 0) out.abandon();
-  return error;
+  return platform::formatText("Cannot write the template file \"%s\": %s",
+                              platform::echoText(file).c_str(), reason.c_str());
 }
 
 std::string documentOf(const FoldingTemplate& t, platform::PageFormat format) {
@@ -120,7 +110,7 @@ std::string writeFoldingTemplate(const Catalogue& catalogue, int index, bool nor
   const std::optional<platform::PageFormat> format = formatOf(choice.file);
   if (!format) {
     return platform::formatText("The template file \"%s\" must end in .pdf or .svg.",
-                                choice.file.c_str());
+                                platform::echoText(choice.file).c_str());
   }
 
   const int n = catalogue.orderOfIndex(index);
@@ -136,11 +126,11 @@ std::string writeFoldingTemplate(const Catalogue& catalogue, int index, bool nor
   } catch (const std::exception& e) {
     return cannotWrite(choice.file, e.what());
   }
-  if (const int error = writeFile(choice.file, bytes); error != 0) {
+  if (const int error = platform::writeWholeFile(choice.file, bytes); error != 0) {
     return cannotWrite(choice.file, std::strerror(error));
   }
   const int pieces = static_cast<int>(t.pieces.size());
   return platform::formatText("Folding template of %s written to %s: %d piece%s on %d sheet%s.",
-                              map.identity.c_str(), choice.file.c_str(), pieces,
+                              map.identity.c_str(), platform::echoText(choice.file).c_str(), pieces,
                               pieces == 1 ? "" : "s", t.sheets, t.sheets == 1 ? "" : "s");
 }

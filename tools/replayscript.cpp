@@ -1,9 +1,12 @@
 #include "tools/replayscript.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QPrinter>
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <fstream>
 #include <istream>
 #include <iterator>
@@ -20,10 +23,13 @@
 #include "platform/application.h"
 #include "platform/button.h"
 #include "platform/checkbox.h"
+#include "platform/echotext.h"
 #include "platform/edit.h"
 #include "platform/helpdocument.h"
 #include "platform/inputquery.h"
 #include "platform/keys.h"
+#include "platform/outputfile.h"
+#include "platform/picture.h"
 #include "platform/qt/imagecanvas.h"
 #include "platform/qt/picturedialogs.h"
 #include "platform/qt/picturerender.h"
@@ -84,7 +90,7 @@ platform::PrintOutcome printTo(const std::string& target, const platform::Pictur
     printer.setPrinterName(QString::fromStdString(target));
     // A printer the system does not know leaves the name empty.
     if (printer.printerName().toStdString() != target) {
-      reason = "there is no printer \"" + target + "\"";
+      reason = "there is no printer \"" + platform::echoText(target) + "\"";
       return platform::PrintOutcome::failed;
     }
   }
@@ -521,8 +527,8 @@ bool ReplayScript::size(const std::string& args) {
       height < 0) {
     return false;
   }
-  // At 4 bytes a pixel this is already a gigabyte; a typo must not ask for terabytes.
-  constexpr int largest = 16384;
+  // A typo must not ask for terabytes.
+  constexpr int largest = platform::largestRasterSide;
   if (width > largest || height > largest) {
     platform::application().showException(
         std::runtime_error("The drawing surface cannot be larger than " + std::to_string(largest) +
@@ -534,10 +540,27 @@ bool ReplayScript::size(const std::string& args) {
   return true;
 }
 
+// The raster itself, pixel for pixel, written as every file is: whole or not
+// at all, and never waiting for a reader that is not there.
 bool ReplayScript::saveCanvas(const std::string& file) {
   if (file.empty()) return false;
-  if (!canvas_.image().save(QString::fromStdString(file), "PNG")) {
-    err_ << "replay: cannot write the picture " << file << '\n';
+  const QImage& image = canvas_.image();
+  std::string reason = platform::rasterRefusal(image.width(), image.height());
+  if (reason.empty()) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+      reason = "the PNG image could not be made";
+    } else if (const int error = platform::writeWholeFile(
+                   file, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+               error != 0) {
+      reason = std::strerror(error);
+    }
+  }
+  if (!reason.empty()) {
+    err_ << "replay: cannot write the picture " << platform::echoText(file) << ": " << reason
+         << '\n';
   }
   return true;
 }

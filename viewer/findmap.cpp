@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "catalogue/mapidentity.h"
+#include "platform/echotext.h"
 #include "platform/textformat.h"
 
 const char* const findPrompt =
@@ -18,9 +19,9 @@ namespace {
 
 using platform::formatText;
 
-std::string shortened(const std::string& text) {
-  return text.size() <= 60 ? text : text.substr(0, 57) + "...";
-}
+// Echoes of what the user typed are cut so a line stays a line, and show
+// what is no text visibly.
+std::string shortened(const std::string& text) { return platform::echoText(text, 60); }
 
 }  // namespace
 

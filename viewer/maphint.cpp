@@ -21,13 +21,12 @@ std::string stripDigitsText(const Catalogue& catalogue, int index, bool normalis
 std::string mapHintAt(const Catalogue& catalogue, const ViewState& view, int x, int y,
                       platform::Rect& area) {
   const ViewGrid& grid = view.grid;
-  if (!catalogue.ready || grid.cellWidth <= 0 || grid.cellHeight <= 0 || x < 0 || y < 0) {
-    return {};
-  }
-  // As the middle click counts: a cell's columns start `margin` pixels in.
-  const int column = (x - grid.margin) / grid.cellWidth;
-  const int row = (y - grid.margin) / grid.cellHeight;
-  if (column >= grid.side || row >= grid.side) return {};
+  if (!catalogue.ready) return {};
+  // The cells a middle click takes.
+  const std::optional<GridCell> cell = cellAt(grid, x, y);
+  if (!cell) return {};
+  const int column = cell->column;
+  const int row = cell->row;
   const long long index = view.firstIndex + column + static_cast<long long>(row) * grid.side;
   if (index > view.lastIndex) return {};
 

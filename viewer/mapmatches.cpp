@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "catalogue/maplocation.h"
+#include "platform/echotext.h"
 #include "platform/textformat.h"
 #include "strips/stripsearch.h"
 
@@ -13,10 +14,9 @@ using platform::formatText;
 
 const char* const codeBitsReading = "a code's bits";
 
-// Echoes of what the user typed are cut so a line stays a line.
-std::string shortened(const std::string& text) {
-  return text.size() <= 60 ? text : text.substr(0, 57) + "...";
-}
+// Echoes of what the user typed are cut so a line stays a line, and show
+// what is no text visibly.
+std::string shortened(const std::string& text) { return platform::echoText(text, 60); }
 
 // A search under way: what it looks in, what it found, and why each reading
 // that found nothing did not.

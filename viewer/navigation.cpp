@@ -37,9 +37,7 @@ int lastPage(int number, int count) {
 }
 
 std::optional<int> mapNumberAt(const ViewState& view, int x, int y) {
-  const ViewGrid& grid = view.grid;
-  if (grid.cellWidth <= 0 || grid.cellHeight <= 0) return std::nullopt;
-  const long long column = (static_cast<long long>(x) - grid.margin) / grid.cellWidth;
-  const long long row = (static_cast<long long>(y) - grid.margin) / grid.cellHeight;
-  return toInt(view.first + column + row * grid.side);
+  const std::optional<GridCell> cell = cellAt(view.grid, x, y);
+  if (!cell) return std::nullopt;
+  return toInt(view.first + cell->column + static_cast<long long>(cell->row) * view.grid.side);
 }

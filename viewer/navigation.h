@@ -17,5 +17,6 @@ int lastPage(int number, int count);
 // The number within the order of the map a click at x, y opens on the view
 // drawn: the cell under it, the margin strip along the left and top edges
 // counting with the first column and row. It may lie past the order's last
-// map (a click on an empty cell). Nothing when the cells have no size.
+// map (a click on an empty cell). Nothing outside the grid's cells (see
+// cellAt).
 std::optional<int> mapNumberAt(const ViewState& view, int x, int y);

@@ -10,6 +10,26 @@ StripStyle ViewOptions::stripStyle() const {
           lines,     centreLines,    thinLines, faceFont};
 }
 
+namespace {
+
+// The column or row a coordinate falls in, or -1 for none.
+int cellLine(int at, int margin, int size, int side) {
+  if (at < 0) return -1;
+  // A cell narrower than the margin must not make the strip count backwards.
+  const long long line = at < margin ? 0 : (static_cast<long long>(at) - margin) / size;
+  return line < side ? static_cast<int>(line) : -1;
+}
+
+}  // namespace
+
+std::optional<GridCell> cellAt(const ViewGrid& grid, int x, int y) {
+  if (grid.cellWidth <= 0 || grid.cellHeight <= 0) return std::nullopt;
+  const int column = cellLine(x, grid.margin, grid.cellWidth, grid.side);
+  const int row = cellLine(y, grid.margin, grid.cellHeight, grid.side);
+  if (column < 0 || row < 0) return std::nullopt;
+  return GridCell{column, row};
+}
+
 int viewedOrderCount(const Catalogue& catalogue, int n) {
   if (n < firstOrder || n > maxOrder) return 0;
   return catalogue.orderCount(n);

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "catalogue/catalogue.h"
 #include "mapview/drawmap.h"
 #include "platform/font.h"
@@ -32,6 +34,19 @@ struct ViewGrid {
   int cellHeight = 0;
   int margin = 0;  // inside every cell
 };
+
+// A cell of the grid by its place, counted from 0.
+struct GridCell {
+  int column = 0;
+  int row = 0;
+};
+
+// The cell a point of the paint box falls in. A cell's column takes the
+// points from its left edge `margin` pixels in, and the margin strip along
+// the left and top edges belongs to the first column and row. Nothing for a
+// point outside the grid (past its last cell, or left of or above the paint
+// box) or when the cells have no size.
+std::optional<GridCell> cellAt(const ViewGrid& grid, int x, int y);
 
 // What the main window shows: a run of maps of one order, drawn one way, in
 // a grid on a paint box of a size. A plain value: a command makes a new one,

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "platform/echotext.h"
 #include "platform/qt/picturerender.h"
 
 namespace platform::qt {
@@ -96,7 +97,7 @@ PrintOutcome printPicture(const Picture& picture, QPrinter& printer, std::string
     std::string bytes;
     if (!pdfDocument(picture, printer.pageLayout(), bytes, reason)) return PrintOutcome::failed;
     if (const int error = writeWholeFile(file, bytes); error != 0) {
-      reason = "cannot write \"" + file + "\": " + std::strerror(error);
+      reason = "cannot write \"" + echoText(file) + "\": " + std::strerror(error);
       return PrintOutcome::failed;
     }
     return PrintOutcome::printed;

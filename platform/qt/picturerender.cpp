@@ -35,6 +35,10 @@ std::string tooLarge(int width, int height) {
 }
 
 bool pngTo(const Picture& picture, int scale, QIODevice& out, std::string& reason) {
+  // Refused before any memory is asked for.
+  reason = rasterRefusal(static_cast<long long>(surfaceWidth(*picture.drawing)) * scale,
+                         static_cast<long long>(surfaceHeight(*picture.drawing)) * scale);
+  if (!reason.empty()) return false;
   QImage image = pictureImage(*picture.drawing, scale);
   if (image.isNull()) {
     reason =

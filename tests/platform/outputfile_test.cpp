@@ -1,16 +1,20 @@
 #include "platform/outputfile.h"
 
 #include <dirent.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -98,7 +102,8 @@ TEST_F(OutputFileTest, AnAbandonedFileLeavesWhatWasThere) {
         write(file, "new");
         if (!byDestructor) file.abandon();
       }
-      EXPECT_EQ(names(), existed ? std::vector<std::string>{"list.txt"} : std::vector<std::string>{});
+      EXPECT_EQ(names(),
+                existed ? std::vector<std::string>{"list.txt"} : std::vector<std::string>{});
       if (existed) {
         EXPECT_EQ(read(path("list.txt")), "old");
       }
@@ -143,4 +148,74 @@ TEST_F(OutputFileTest, ACommitThatFailsLeavesNoTemporaryFile) {
   EXPECT_EQ(file.commit(), EISDIR);
   EXPECT_EQ(names(), std::vector<std::string>{"list.txt"});
   EXPECT_EQ(file.commit(), EBADF);
+}
+
+// Runs body in a child process that may write the file but cannot add one to
+// the folder (mode 555; as user nobody when the test runs as root, whom no
+// mode stops), under a file size limit, which fails a write as a full disk
+// does. The child's exit status is what body returns.
+int inFolderWithoutRoom(const std::string& folder, rlim_t limit, const std::function<int()>& body) {
+  if (chmod(folder.c_str(), 0555) != 0) return -1;
+  const pid_t child = fork();
+  if (child == 0) {
+    constexpr uid_t nobody = 65534;
+    if (geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)) {
+      _exit(255);
+    }
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit small{limit, limit};
+    if (setrlimit(RLIMIT_FSIZE, &small) != 0) _exit(255);
+    _exit(body());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  chmod(folder.c_str(), 0755);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Where the folder can take no temporary file the file is rewritten in
+// place, whole: the new content's size is reserved on it first, and where
+// there is no room the old file stays as it was, whether the content was
+// whole in memory or written bit by bit.
+TEST_F(OutputFileTest, AFileRewrittenInPlaceIsWholeOrAsItWas) {
+  const std::string old(8893, 'o');
+  const struct {
+    const char* what;
+    bool known;  // the whole size given at the start
+    std::size_t size;
+    int error;
+  } cases[] = {
+      {"whole, larger than the room", true, 100000, EFBIG},
+      {"streamed, larger than the room", false, 100000, EFBIG},
+      {"whole, shorter than the old file", true, 3000, 0},
+      {"whole, longer than the old file", true, 20000, 0},
+      {"streamed, shorter than the old file", false, 3000, 0},
+      {"streamed, longer than the old file", false, 20000, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string name = path("list.txt");
+    put(name, old);
+    ASSERT_EQ(chmod(name.c_str(), 0666), 0);
+    struct stat before {};
+    stat(name.c_str(), &before);
+    const std::string content(c.size, 'n');
+    const int error = inFolderWithoutRoom(folder_, 65536, [&] {
+      if (c.known) return platform::writeWholeFile(name, content);
+      OutputFile file(name);
+      if (file.error() != 0) return file.error();
+      if (!file.direct()) return 254;  // not in place: the folder took a file
+      if (const int e = platform::writeAll(file.fd(), content.data(), content.size()); e != 0) {
+        return e;
+      }
+      return file.commit();
+    });
+    EXPECT_EQ(error, c.error);
+    EXPECT_TRUE(read(name) == (c.error == 0 ? content : old)) << read(name).size() << " bytes";
+    struct stat after {};
+    stat(name.c_str(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(names(), std::vector<std::string>{"list.txt"});
+  }
 }
