@@ -27,6 +27,7 @@
 #include "platform/qt/picturedialogs.h"
 #include "platform/qt/picturerender.h"
 #include "platform/radiogroup.h"
+#include "shell/exportcommand.h"
 #include "shell/messagesevents.h"
 
 namespace {
@@ -127,6 +128,12 @@ ReplayScript::ReplayScript(platform::qt::ImageCanvas& canvas, std::ostream& out,
     choice = *nextTemplate_;
     return true;
   };
+  // So does the file dialog of "Export order as CSV...".
+  fmain->CsvDialog1.runner = [this](const platform::SaveDialog&, std::string& chosen) {
+    if (!nextCsvFile_) return false;
+    chosen = *nextCsvFile_;
+    return true;
+  };
   // The dialogs of "Save picture..." and "Print..." answer their lines too.
   platform::PictureHooks& pictures = platform::pictureHooks();
   pictures.chooseFile = [this](platform::PictureFile& file) {
@@ -216,6 +223,8 @@ ReplayScript::Outcome ReplayScript::perform(const std::string& verb, const std::
     ok = printPicture(rest);
   } else if (verb == "print") {
     ok = print(rest);
+  } else if (verb == "export-csv") {
+    ok = exportCsv(rest);
   } else if (verb == "template") {
     ok = makeTemplate(rest);
   } else if (verb == "select-all") {
@@ -512,6 +521,29 @@ bool ReplayScript::print(const std::string& what) {
     return false;
   }
   out_.flush();
+  return true;
+}
+
+// FILE [ORDER]: "Export order as CSV..." with its dialog answering FILE, for
+// the order in view; with ORDER, that order. A failure, which the log
+// reports, is also told on standard error.
+bool ReplayScript::exportCsv(const std::string& args) {
+  std::string file = args;
+  int order = 0;
+  const std::size_t space = args.find_last_of(" \t");
+  if (space != std::string::npos && parseInt(args.substr(space + 1), order)) {
+    file = args.substr(0, args.find_last_not_of(" \t", space) + 1);
+  }
+  if (file.empty()) return false;
+  std::string failure;
+  if (order != 0) {
+    handle([&] { failure = exportOrderAsCsv(file, order); });
+  } else {
+    nextCsvFile_ = file;
+    handle([] { fmain->menu1.choose("ExportCsv1"); });
+    nextCsvFile_.reset();
+  }
+  if (!failure.empty()) err_ << failure << std::endl;
   return true;
 }
 

@@ -69,6 +69,7 @@ class Find {
   void show(int index) {
     log("Found: " + mapIdentity(catalogue_, index));
     outcome_.found = index;
+    if (outcome_.matches.empty()) outcome_.matches.push_back(index);
   }
 
   int lastGeneratedIndex() const {
@@ -257,6 +258,7 @@ class Find {
                      shortened(query.text).c_str()));
       for (const int index : matches) log(mapIdentityAndCode(catalogue_, index));
     }
+    outcome_.matches = matches;
     show(matches.front());
   }
 

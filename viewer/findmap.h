@@ -12,6 +12,7 @@ extern const char* const findPrompt;
 struct FindOutcome {
   std::vector<std::string> lines;  // for the Messages window, before the map is shown
   int found = 0;  // catalogue index of the map to show alone, 0 when none was found
+  std::vector<int> matches;  // every map found, the one shown first
   std::vector<std::string> linesAfter;  // once it is shown
 };
 

@@ -278,7 +278,8 @@ TEST_F(QtWindowsTest, PopupMenuHasTheFormsItemsAndRunsThem) {
   for (QAction* a : menu->actions()) captions << a->text();
   EXPECT_EQ(captions, (QStringList{"Parameters", "Messages", "Save picture...\tCtrl+S",
                                    "Print...\tCtrl+P", "Folding template...\tCtrl+T",
-                                   "Find map...\tCtrl+F", "Help\tF1", "About", "Exit\tCtrl+Q"}));
+                                   "Find map...\tCtrl+F", "Export order as CSV...", "Help\tF1",
+                                   "About", "Exit\tCtrl+Q"}));
   EXPECT_FALSE(messagesWindow->isVisible());
   menu->actions()[1]->trigger();
   EXPECT_TRUE(fmessages->visible());

@@ -1,0 +1,36 @@
+#include <cstdio>
+
+#include "catalogue/mapidentity.h"
+#include "cli/cliarguments.h"
+#include "cli/clicommands.h"
+#include "cli/clioutput.h"
+#include "cli/mapargument.h"
+
+const char* const findUsage =
+    "usage: quorvane-cli find TEXT [-o FILE]\n"
+    "The maps Find map finds for TEXT, one per line as \"#INDEX (n=ORDER #NUMBER): OCTAL\",\n"
+    "the one it would show first:\n"
+    "  #12                a catalogue index\n"
+    "  9/8                map 8 of order 9\n"
+    "  624, 624o          a code in octal, in any of its readings\n"
+    "  110010100          a code's bits, in any reading\n"
+    "  11101 [FRONT BACK] strip digits, read from any triangle, either way, either\n"
+    "                     side, optionally with the face numbers\n"
+    "Several words are joined with blanks, so the face numbers need no quotes.\n"
+    "Nothing found: the reason on standard error, exit status 1.\n";
+
+int findCommand(const std::vector<std::string>& args) {
+  const CliArguments a = parseCliArguments(args, {}, {"-o"});
+  if (a.words.empty()) throw UsageError("give the TEXT to find");
+  std::string text;
+  for (const std::string& word : a.words) text += (text.empty() ? "" : " ") + word;
+  CliOutput out(a.value("-o"));
+  Catalogue catalogue;
+  std::vector<std::string> notes;
+  for (const int index : findMaps(catalogue, text, notes)) {
+    out.write(mapIdentityAndCode(catalogue, index) + "\n");
+  }
+  out.finish();
+  for (const std::string& note : notes) std::fprintf(stderr, "%s\n", note.c_str());
+  return 0;
+}
