@@ -1,11 +1,12 @@
 #include "strips/maprecord.h"
 
+#include <array>
 #include <charconv>
 #include <cstring>
 
 #include "catalogue/maplinetext.h"
 #include "strips/normalisation.h"
-#include "strips/stripfaces.h"
+#include "strips/stripfacesreader.h"
 
 namespace {
 
@@ -15,14 +16,40 @@ char* put(char* out, const char* text) {
   return out + length;
 }
 
-char* putInt(char* out, long long value, int base = 10) {
-  return std::to_chars(out, out + 24, value, base).ptr;
-}
+char* putInt(char* out, long long value) { return std::to_chars(out, out + 24, value).ptr; }
+
+// A face number's digits: faces run from 1 to maxOrder.
+struct FaceText {
+  char digits[2];
+  int length;
+};
+const std::array<FaceText, 100> faceTexts = [] {
+  std::array<FaceText, 100> table{};
+  for (int f = 0; f < 100; ++f) {
+    table[f] = f < 10 ? FaceText{{static_cast<char>('0' + f), ' '}, 1}
+                      : FaceText{{static_cast<char>('0' + f / 10), static_cast<char>('0' + f % 10)}, 2};
+  }
+  return table;
+}();
 
 char* putOctal(char* out, MapCode code) { return std::to_chars(out, out + 24, code, 8).ptr; }
 
+// Eight bits as eight '0'/'1' characters, high bit first.
+const std::array<std::array<char, 8>, 256> byteDigits = [] {
+  std::array<std::array<char, 8>, 256> table{};
+  for (int b = 0; b < 256; ++b) {
+    for (int i = 0; i < 8; ++i) table[b][i] = ((b >> (7 - i)) & 1) != 0 ? '1' : '0';
+  }
+  return table;
+}();
+
 char* putBits(char* out, MapCode code, int top) {
-  for (int k = top; k >= 0; --k) *out++ = static_cast<char>('0' + ((code >> k) & 1));
+  int k = top;
+  for (; k >= 0 && (k + 1) % 8 != 0; --k) *out++ = static_cast<char>('0' + ((code >> k) & 1));
+  for (; k >= 7; k -= 8) {
+    std::memcpy(out, byteDigits[(code >> (k - 7)) & 0xFF].data(), 8);
+    out += 8;
+  }
   return out;
 }
 
@@ -34,10 +61,12 @@ char* putDigits(char* out, const std::uint8_t* items, int count) {
 // Face numbers separated by `separator`: "3 10 4" or "3,10,4".
 char* putFaces(char* out, const std::uint8_t* faces, int count, char separator) {
   for (int i = 0; i < count; ++i) {
-    if (i > 0) *out++ = separator;
-    out = putInt(out, faces[i]);
+    const FaceText& face = faceTexts[faces[i] % 100];
+    std::memcpy(out, face.digits, 2);
+    out += face.length;
+    *out++ = separator;
   }
-  return out;
+  return count > 0 ? out - 1 : out;
 }
 
 char* putCsv(char* p, const RecordMap& map, const StripFaces& s) {
@@ -89,20 +118,42 @@ std::optional<RecordFormat> recordFormatNamed(const std::string& name) {
   return std::nullopt;
 }
 
-std::size_t formatMapRecord(char* out, RecordFormat format, const RecordMap& map, bool normalise) {
+struct MapRecordFormatter::Readers {
+  MapLineFormatter lines;
+  std::unique_ptr<StripFacesReader> strips[maxOrder + 1];
+};
+
+MapRecordFormatter::MapRecordFormatter(RecordFormat format, bool normalise)
+    : format_(format), normalise_(normalise), readers_(std::make_unique<Readers>()) {}
+
+MapRecordFormatter::~MapRecordFormatter() = default;
+
+std::size_t MapRecordFormatter::format(char* out, const RecordMap& map) {
   const int n = map.order;
   if (n < firstOrder || n > maxOrder) return 0;
-  if (format == RecordFormat::text) {
-    const std::size_t length = formatMapLine(out, map.index, map.number, map.code, codeBits(n) - 1);
+  if (format_ == RecordFormat::text) {
+    const std::size_t length =
+        readers_->lines.format(out, map.index, map.number, map.code, codeBits(n) - 1);
     out[length] = '\n';
     return length + 1;
   }
-  StripFaces s;
-  if (!buildStripFaces(map.code, n, s)) return 0;
-  if (normalise) normaliseStrip(s, n);
-  char* end = format == RecordFormat::csv ? putCsv(out, map, s) : putJson(out, map, s);
+  std::unique_ptr<StripFacesReader>& reader = readers_->strips[n];
+  if (!reader) reader = std::make_unique<StripFacesReader>(n);
+  const StripFaces* built = reader->read(map.code);
+  if (built == nullptr) return 0;
+  StripFaces normalised;
+  if (normalise_) {
+    normalised = *built;
+    normaliseStrip(normalised, n);
+    built = &normalised;
+  }
+  char* end = format_ == RecordFormat::csv ? putCsv(out, map, *built) : putJson(out, map, *built);
   *end++ = '\n';
   return static_cast<std::size_t>(end - out);
+}
+
+std::size_t formatMapRecord(char* out, RecordFormat format, const RecordMap& map, bool normalise) {
+  return MapRecordFormatter(format, normalise).format(out, map);
 }
 
 std::string mapRecordText(RecordFormat format, const RecordMap& map, bool normalise) {

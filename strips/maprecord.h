@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -36,6 +37,26 @@ constexpr std::size_t mapRecordCapacity = 640;
 // bytes) and returns its length; 0 when the code is no map of its order.
 // With normalise the strip and its faces are those of the normalised strip.
 std::size_t formatMapRecord(char* out, RecordFormat format, const RecordMap& map, bool normalise);
+
+// Writes the records of many maps in a row, faster than one by one: each
+// strip is built from where its code differs from the one before, and the
+// listing lines count their numbers up in place. The same text as
+// formatMapRecord.
+class MapRecordFormatter {
+ public:
+  MapRecordFormatter(RecordFormat format, bool normalise);
+  ~MapRecordFormatter();
+  MapRecordFormatter(const MapRecordFormatter&) = delete;
+  MapRecordFormatter& operator=(const MapRecordFormatter&) = delete;
+
+  std::size_t format(char* out, const RecordMap& map);
+
+ private:
+  struct Readers;
+  RecordFormat format_;
+  bool normalise_;
+  std::unique_ptr<Readers> readers_;
+};
 
 // The same as a string: empty when the code is no map of its order.
 std::string mapRecordText(RecordFormat format, const RecordMap& map, bool normalise);

@@ -50,12 +50,13 @@ void RecordList::maps(const OrderMaps& run) {
     const bool normalise = normalise_;
     queue(std::async(std::launch::async, [part, format, normalise, codes = std::move(codes),
                                           buffer = spareBuffer()]() mutable {
+      MapRecordFormatter formatter(format, normalise);
       char* out = buffer.get();
       for (std::size_t i = 0; i < codes.size(); ++i) {
         const int k = static_cast<int>(i);
         const RecordMap map{part.firstIndex == 0 ? 0 : part.firstIndex + k, part.firstNumber + k,
                             part.order, codes[i], part.firstIndex != 0};
-        out += formatMapRecord(out, format, map, normalise);
+        out += formatter.format(out, map);
       }
       const std::size_t size = static_cast<std::size_t>(out - buffer.get());
       return Chunk{std::move(buffer), size};

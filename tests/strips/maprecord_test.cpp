@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "strips/recordlist.h"
+#include "strips/stripfacesreader.h"
 #include "support/files.h"
 
 namespace {
@@ -101,4 +102,37 @@ TEST(MapRecord, TwoDigitFacesStaySeparate) {
   }
   EXPECT_EQ(rows, 733);
   std::remove(file.c_str());
+}
+
+// The reader that starts each strip where its code differs from the last
+// builds what buildStripFaces builds, over whole orders in catalogue order,
+// and refuses what it refuses, also between two maps.
+TEST(StripFacesReader, BuildsWhatBuildStripFacesBuilds) {
+  Catalogue catalogue;
+  int checked = 0;
+  visitOrderMaps(catalogue, firstOrder, 14, [&](const OrderMaps& run) {
+    StripFacesReader reader(run.order);
+    const int n = run.order;
+    for (std::size_t i = 0; i < run.count; ++i) {
+      // A code that is no walk now and then: the map's with its low bits turned.
+      for (const MapCode code : {run.codes[i], run.codes[i] ^ 3}) {
+        StripFaces expected;
+        const bool built = buildStripFaces(code, n, expected);
+        const StripFaces* s = reader.read(code);
+        ASSERT_EQ(s != nullptr, built) << n << " " << code;
+        if (!built) continue;
+        ++checked;
+        for (int t = 0; t < n; ++t) {
+          ASSERT_EQ(s->strip[t], expected.strip[t]);
+          ASSERT_EQ(s->upperFaces[t], expected.upperFaces[t]);
+          ASSERT_EQ(s->lowerFaces[t], expected.lowerFaces[t]);
+        }
+        for (int p = 0; p < codeBits(n); ++p) {
+          ASSERT_EQ(s->walk.tt[p], expected.walk.tt[p]);
+          ASSERT_EQ(s->walk.faces[p], expected.walk.faces[p]);
+        }
+      }
+    }
+  });
+  EXPECT_GE(checked, 10902);  // every map of orders 3 to 14
 }
