@@ -10,10 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "againstcat.h"
-#include "benchsetup.h"
+#include "catalogue/generation.h"
 
 namespace {
 
@@ -85,7 +86,8 @@ void BM_ListCsvAgainstCat(benchmark::State& state) {
 }
 
 // quorvane.codes(19) in a fresh interpreter (its own time, without the
-// interpreter's start and the import). Budget: 2.
+// interpreter's start and the import) against a generation to order 19
+// into a new catalogue. Budget: 2.
 void BM_PythonCodesAgainstGeneration(benchmark::State& state) {
   const std::string timing = benchFolder() + "/quorvane-bench-codes.time";
   const std::string command =
@@ -105,9 +107,15 @@ void BM_PythonCodesAgainstGeneration(benchmark::State& state) {
       if (in == nullptr || std::fscanf(in, "%lf", &python) != 1) ok = false;
       if (in != nullptr) std::fclose(in);
     };
+    // Into a catalogue of its own, as a program that starts does: the
+    // interpreter's catalogue is new too.
     const auto runGeneration = [&] {
+      auto catalogue = std::make_unique<Catalogue>();
+      GenerationSettings settings;
+      settings.lastOrder = [] { return 19; };
+      GenerationListener quiet;
       const auto start = Clock::now();
-      generateTo(19, true);
+      generateMaps(*catalogue, settings, quiet);
       generationTotal += std::chrono::duration<double>(Clock::now() - start).count();
     };
     if (turn % 2 == 0) {

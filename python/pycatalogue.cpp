@@ -1,7 +1,13 @@
 #include "python/pycatalogue.h"
 
+#include <sys/mman.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <strings.h>
+
+#include "catalogue/generation.h"
 
 #include "catalogue/mapidentity.h"
 #include "platform/picture.h"
@@ -34,22 +40,42 @@ int checkedOrder(long long order) {
   return static_cast<int>(order);
 }
 
-std::vector<MapCode> orderCodes(int n, const OrderMapsProgress& progress) {
+bool CodeArray::reserve(std::size_t more) {
+  if (size + more <= capacity) return true;
+  constexpr std::size_t hugePage = 2 << 20;
+  const std::size_t wanted = std::max(size + more, 2 * capacity);
+  const std::size_t bytes = (wanted * sizeof(MapCode) + hugePage - 1) / hugePage * hugePage;
+  void* memory = std::aligned_alloc(hugePage, bytes);
+  if (memory == nullptr) return false;
+  madvise(memory, bytes, MADV_HUGEPAGE);
+  if (size > 0) std::memcpy(memory, codes.get(), size * sizeof(MapCode));
+  codes.reset(static_cast<MapCode*>(memory));
+  capacity = bytes / sizeof(MapCode);
+  return true;
+}
+
+CodeArray orderCodes(int n, const OrderMapsProgress& progress) {
   SharedCatalogue& s = shared();
   std::lock_guard lock(s.mutex);
   Catalogue& catalogue = s.catalogue;
-  generateUpTo(catalogue, n, progress);
-  // An order the table holds whole is copied out of it at once.
-  if (catalogue.orderCount(n) == catalogue.orderTypes[n]) {
-    const MapCode* first = catalogue.mapTable.get() + catalogue.orderLast[n - 1] + 1;
-    return std::vector<MapCode>(first, first + catalogue.orderCount(n));
+  CodeArray array;
+  const auto take = [&](const MapCode* codes, std::size_t count) {
+    if (!array.reserve(count)) throw std::bad_alloc();
+    std::memcpy(array.codes.get() + array.size, codes, count * sizeof(MapCode));
+    array.size += count;
+  };
+  // The orders the table holds whole are copied out of it at once; the
+  // others are kept as the scan finds them.
+  if (n < maxOrder - 1) {
+    generateUpTo(catalogue, n, progress);
+    take(catalogue.mapTable.get() + catalogue.orderLast[n - 1] + 1,
+         static_cast<std::size_t>(catalogue.orderCount(n)));
+    return array;
   }
-  std::vector<MapCode> codes;
-  codes.reserve(static_cast<std::size_t>(catalogue.orderTypes[n]));
-  visitOrderMaps(catalogue, n, n,
-                 [&](const OrderMaps& run) { codes.insert(codes.end(), run.codes, run.codes + run.count); },
-                 progress);
-  return codes;
+  if (!array.reserve(static_cast<std::size_t>(knownOrderTypes(n)))) throw std::bad_alloc();
+  visitOrderMaps(
+      catalogue, n, n, [&](const OrderMaps& run) { take(run.codes, run.count); }, progress);
+  return array;
 }
 
 int orderMapCount(int n, const OrderMapsProgress& progress) {

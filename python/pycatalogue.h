@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -25,8 +27,23 @@ struct FileFailure : std::runtime_error {
 // An order 3 to 21, or BadValue.
 int checkedOrder(long long order);
 
+// Codes in memory of their own, in pages of 2 MB where the system gives
+// them: millions of codes in pages of 4 KB would cost a page fault every
+// 512 codes, which is more than copying them. Freed with std::free.
+struct CodeArray {
+  struct Free {
+    void operator()(MapCode* codes) const { std::free(codes); }
+  };
+  std::unique_ptr<MapCode, Free> codes;
+  std::size_t size = 0;
+  std::size_t capacity = 0;
+
+  // Room for `more` codes after those there; false when there is no memory.
+  bool reserve(std::size_t more);
+};
+
 // Every code of order n in catalogue order; orders 20 and 21 in full.
-std::vector<MapCode> orderCodes(int n, const OrderMapsProgress& progress);
+CodeArray orderCodes(int n, const OrderMapsProgress& progress);
 
 // How many maps order n has.
 int orderMapCount(int n, const OrderMapsProgress& progress);

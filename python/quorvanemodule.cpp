@@ -52,17 +52,20 @@ class ProgressCallback {
 py::array_t<std::uint64_t> codes(long long order, py::object progress) {
   const int n = checkedOrder(order);
   ProgressCallback callback(std::move(progress));
-  auto found = std::make_unique<std::vector<MapCode>>();
+  CodeArray found;
   {
     py::gil_scoped_release release;
-    *found = orderCodes(n, callback.hook());
+    found = orderCodes(n, callback.hook());
   }
   callback.raiseAny();
-  // The array reads the vector's codes where they are; the capsule frees
-  // them with the array.
-  std::vector<MapCode>* kept = found.release();
-  py::capsule owner(kept, [](void* p) { delete static_cast<std::vector<MapCode>*>(p); });
-  return py::array_t<std::uint64_t>(static_cast<py::ssize_t>(kept->size()), kept->data(), owner);
+  // The array reads the codes where they are; the capsule frees them with
+  // the array.
+  const std::size_t size = found.size;
+  MapCode* codes = found.codes.release();
+  py::capsule owner(codes != nullptr ? codes : static_cast<MapCode*>(std::malloc(1)),
+                    [](void* p) { std::free(p); });
+  return py::array_t<std::uint64_t>(static_cast<py::ssize_t>(size),
+                                    static_cast<const std::uint64_t*>(owner.get_pointer()), owner);
 }
 
 int count(long long order, py::object progress) {

@@ -14,7 +14,7 @@ RecordList::RecordList(const std::string& file, RecordFormat format, bool normal
     fd = file_->fd();
     error_ = file_->error();
   }
-  if (error_ == 0) sink_.emplace(fd);
+  fd_ = fd;
 }
 
 RecordList::~RecordList() {
@@ -72,7 +72,7 @@ void RecordList::queue(std::future<Chunk> chunk) {
 void RecordList::writeOldest() {
   Chunk chunk = chunks_.front().get();
   chunks_.pop_front();
-  if (error_ == 0) error_ = sink_->write(chunk.bytes.get(), chunk.size);
+  if (error_ == 0) error_ = platform::writeAll(fd_, chunk.bytes.get(), chunk.size);
   spare_.push_back(std::move(chunk.bytes));
 }
 

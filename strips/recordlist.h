@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/filesink.h"
 #include "catalogue/ordermaps.h"
 #include "platform/outputfile.h"
 #include "strips/maprecord.h"
@@ -53,7 +52,7 @@ class RecordList {
   void writeOldest();
 
   std::optional<platform::OutputFile> file_;
-  std::optional<FileSink> sink_;
+  int fd_ = 1;
   RecordFormat format_;
   bool normalise_;
   int error_ = 0;

@@ -76,6 +76,13 @@ TEST_F(CliTest, CountsEveryOrder) {
   EXPECT_EQ(run({"count", "9"}).out.substr(0, 4), "3 1\n");
 }
 
+// Orders 20 and 21 past the table's end: the scan counts them whole.
+TEST_F(CliTest, CountsOrders20And21InFull) {
+  const CliRun r = run({"count", "20", "21"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "20 11944614\n21 42080170\n");
+}
+
 TEST_F(CliTest, ListsAnOrderAsTheListFileDoes) {
   Catalogue catalogue;
   GenerationSettings settings;
