@@ -11,23 +11,42 @@ std::string benchFolder() {
 
 void timeAgainstCat(benchmark::State& state, const std::string& file,
                     const std::function<bool()>& write, const std::string& name) {
-  const std::string command = "cat " + file + " > " + file + ".copy";
+  // cat copies a file of the writing's bytes made once beforehand, so that it
+  // never reads the file being timed.
+  const std::string source = file + ".source";
+  const std::string copy = file + ".copy";
+  std::remove(source.c_str());
+  if (!write() || std::rename(file.c_str(), source.c_str()) != 0) {
+    state.SkipWithError("the first write failed");
+    return;
+  }
+  const std::string command = "cat " + source + " > " + copy;
   using Clock = std::chrono::steady_clock;
+  const auto timed = [](const auto& run) {
+    const auto start = Clock::now();
+    const bool ok = run();
+    return ok ? std::chrono::duration<double>(Clock::now() - start).count() : -1.0;
+  };
   double writing = 0;
   double copying = 0;
+  bool catFirst = false;
   for (auto _ : state) {
-    const auto start = Clock::now();
-    if (!write()) state.SkipWithError("the write failed");
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    writing += seconds;
-    state.SetIterationTime(seconds);
-    state.PauseTiming();
-    const auto copyStart = Clock::now();
-    if (std::system(command.c_str()) != 0) state.SkipWithError("cat failed");
-    copying += std::chrono::duration<double>(Clock::now() - copyStart).count();
-    state.ResumeTiming();
+    std::remove(file.c_str());
+    std::remove(copy.c_str());
+    double written = 0;
+    double copied = 0;
+    const auto copyIt = [&] { copied = timed([&] { return std::system(command.c_str()) == 0; }); };
+    if (catFirst) copyIt();
+    written = timed(write);
+    if (!catFirst) copyIt();
+    catFirst = !catFirst;
+    if (written < 0) state.SkipWithError("the write failed");
+    if (copied < 0) state.SkipWithError("cat failed");
+    writing += written;
+    copying += copied;
+    state.SetIterationTime(written);
   }
-  std::remove((file + ".copy").c_str());
+  for (const std::string& made : {file, source, copy}) std::remove(made.c_str());
   const double runs = static_cast<double>(state.iterations());
   state.counters[name + "_ms"] = 1000 * writing / runs;
   state.counters["cat_ms"] = 1000 * copying / runs;

@@ -2,11 +2,11 @@
 
 #include "benchsetup.h"
 
-ViewState prepareView(View view) {
-  static bool generated = false;
-  if (!generated) {
-    generateTo(12, true);
-    generated = true;
+ViewState prepareView(View view, int order) {
+  static int generated = 0;
+  if (generated < order) {
+    generateTo(order, true);
+    generated = order;
   }
   ViewOptions options;
   options.nodes = true;
@@ -16,5 +16,5 @@ ViewState prepareView(View view) {
     options.centreLines = true;
     options.lines = true;
   }
-  return layOutView(benchCatalogue(), 12, 1, 400, options, canvasWidth, canvasHeight);
+  return layOutView(benchCatalogue(), order, 1, 400, options, canvasWidth, canvasHeight);
 }

@@ -95,6 +95,22 @@ void BM_FindStripOverTheOrder(benchmark::State& state) {
 }
 BENCHMARK(BM_FindStripOverTheOrder)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 
+// The same search on one thread, as it runs when the other cores are busy,
+// in that thread's processor time; budget_share is its time against the
+// half second it may take then.
+void BM_FindStripOnOneThread(benchmark::State& state) {
+  const Catalogue& catalogue = generateOnce();
+  const StripText strip = firstMapsStrip();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(searchStrip(
+                                 catalogue, strip, [](double) {}, 1)
+                                 .matches.size());
+  }
+  state.counters["budget_share"] = benchmark::Counter(
+      0.5, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FindStripOnOneThread)->Unit(benchmark::kMillisecond)->MinTime(2);
+
 // Every strip built with its faces and normalised, as the viewer does.
 void BM_FindStripByBuildingEveryStrip(benchmark::State& state) {
   const int* orderLast = generateOnce().orderLast;

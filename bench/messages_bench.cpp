@@ -1,6 +1,6 @@
-// The Messages window's own work over a whole listing, all in one run:
-// searching the 16.8 million lines of a Generate to order 21 with "Abort at
-// limit" off, and saving the 4.8 million lines of order 19 against `cat`
+// The Messages window's own work over the largest log it gets, the 16.7
+// million lines (1.5 GB of text) of a Generate to order 21 with "Abort at
+// limit" off, all in one run: searching it, and saving it against `cat`
 // writing the same bytes. A search must stay within a second; saving within
 // 1.5 times what `cat` takes (file_per_cat).
 #include <benchmark/benchmark.h>
@@ -51,10 +51,10 @@ void BM_FindTableLimit(benchmark::State& state) {
   state.counters["line"] = static_cast<double>(log.selectionStart().line);
 }
 
-// Saving the messages against `cat` copying the file saved, taken in turns
+// Saving the messages against `cat` copying the same bytes, taken in turns
 // so that a busy or quiet spell of a shared machine falls on both alike.
 void BM_SaveMessagesAgainstCat(benchmark::State& state) {
-  fillLog(19, true);
+  fillLog(21, false);
   const std::string file = benchFolder() + "/quorvane-bench-messages.txt";
   timeAgainstCat(
       state, file, [&] { return platform::saveLines(fmessages->tty1.lines, file) == 0; }, "save");
@@ -65,6 +65,7 @@ void BM_SaveMessagesAgainstCat(benchmark::State& state) {
 
 BENCHMARK(BM_FindNothing)->Unit(benchmark::kMillisecond)->MinTime(3);
 BENCHMARK(BM_FindTableLimit)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveMessagesAgainstCat)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(5);
+// An even number of runs, so that each of the two goes first as often.
+BENCHMARK(BM_SaveMessagesAgainstCat)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
 
 BENCHMARK_MAIN();

@@ -1,7 +1,8 @@
 #include "catalogue/canonicalcode.h"
 
 #include <algorithm>
-#include <bit>
+
+#include "platform/bitcount.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ MapCode canonicalCode(MapCode code, int bits) {
 bool isMapWalk(MapCode code, int n) {
   if (n < firstOrder || n > maxOrder) return false;
   int bits = codeBits(n);
-  if ((code & ~lowBits(bits)) != 0 || std::popcount(code) != 2 * n - 6) return false;
+  if ((code & ~lowBits(bits)) != 0 || platform::bitCount(code) != 2 * n - 6) return false;
   // At order 4 and above the ear's group is shorter than the word, so taking
   // it off leaves a cyclic word of the order below.
   while (bits > 3) {

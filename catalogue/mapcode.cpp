@@ -1,6 +1,6 @@
 #include "catalogue/mapcode.h"
 
-#include <bit>
+#include "platform/bitcount.h"
 
 MapCode reverseBits(MapCode value, int count) {
   MapCode result = 0;
@@ -21,4 +21,4 @@ const char* binaryText(MapCode value, int top) {
   return text;
 }
 
-int orderOfCode(MapCode code) { return (std::popcount(code) + 6) / 2; }
+int orderOfCode(MapCode code) { return (platform::bitCount(code) + 6) / 2; }

@@ -1,10 +1,10 @@
 #include "catalogue/maplocation.h"
 
 #include <algorithm>
-#include <bit>
 #include <functional>
 
 #include "catalogue/canonicalcode.h"
+#include "platform/bitcount.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ MapLocation locateNumber(const Catalogue& catalogue, int n, long long number) {
 }
 
 MapLocation locateCode(const Catalogue& catalogue, MapCode code, int bits) {
-  const int ones = std::popcount(code);
+  const int ones = platform::bitCount(code);
   int n = 0;
   if (bits == 0) {
     // Typed in octal: leading zeros are not seen, so the order comes from the

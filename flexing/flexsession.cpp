@@ -1,12 +1,12 @@
 #include "flexing/flexsession.h"
 
 #include <algorithm>
-#include <bit>
 #include <deque>
 #include <string_view>
 #include <unordered_map>
 
 #include "flexing/pinchflex.h"
+#include "platform/bitcount.h"
 #include "strips/stripfaces.h"
 
 namespace {
@@ -177,7 +177,7 @@ int stateNumber(const FlexSession& session) {
   return 0;
 }
 
-int facesSeenCount(const FlexSession& session) { return std::popcount(session.facesSeen); }
+int facesSeenCount(const FlexSession& session) { return platform::bitCount(session.facesSeen); }
 
 std::vector<int> walkPositions(const FlexSession& session) {
   StripFaces strip{};

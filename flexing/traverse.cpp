@@ -1,9 +1,9 @@
 #include "flexing/traverse.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "flexing/pinchflex.h"
+#include "platform/bitcount.h"
 
 namespace {
 
@@ -58,6 +58,6 @@ Traverse tuckermanTraverse(const LeafBand& band, const FlexPosition& start) {
     }
   }
   while (!t.flexes.empty() && t.flexes.back() != Flex::Pinch) t.flexes.pop_back();
-  t.faces = std::popcount(faces);
+  t.faces = platform::bitCount(faces);
   return t;
 }

@@ -30,6 +30,7 @@ Tfmain::Tfmain()
       {"Print1", "Print...", {}, "Ctrl+P"},
       {"FoldingTemplate1", "Folding template...", {}, "Ctrl+T"},
       {"Findmap1", "Find map...", {}, "Ctrl+F"},
+      {"Flex1", "Flex...", {}, "Ctrl+E"},
       {"ExportCsv1", "Export order as CSV...", {}, {}},
       {"Help1", "Help", {}, "F1"},
       {"About1", "About", {}, {}},

@@ -26,6 +26,8 @@ class Application {
   // Show the program's help, and its About box.
   std::function<void(const HelpDocument& document)> helpDisplay;
   std::function<void(const std::string& caption, const std::string& text)> aboutDisplay;
+  // Puts text on the clipboard; without it, Copy does nothing.
+  std::function<void(const std::string& text)> clipboardWriter;
 
   void showException(const std::exception& e);
   void terminate();

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 
 #include "platform/color.h"
@@ -18,6 +19,11 @@ struct Pen {
 
 struct Brush {
   Color color = clWhite;
+};
+
+struct Point {
+  int x = 0;
+  int y = 0;
 };
 
 struct Rect {
@@ -41,6 +47,8 @@ class Canvas {
   virtual void lineTo(int x, int y) = 0;
   // The ellipse inscribed in the rectangle, filled with the brush, rimmed with the pen.
   virtual void ellipse(int x1, int y1, int x2, int y2) = 0;
+  // The polygon through the points, filled with the brush, rimmed with the pen.
+  virtual void polygon(std::span<const Point> points) = 0;
   // Fills left..right-1, top..bottom-1 with the brush colour.
   virtual void fillRect(const Rect& r) = 0;
   virtual int textWidth(const std::string& text) = 0;

@@ -15,6 +15,7 @@ void DisplayList::clear() {
   size_ = 0;
   fonts_.clear();
   texts_.clear();
+  points_.clear();
   pen_ = Pen{};
   brush_ = clWhite;
   font_ = -1;
@@ -45,6 +46,13 @@ void DisplayList::ellipse(int x1, int y1, int x2, int y2, const Pen& pen, Color 
   usePen(pen);
   useBrush(brush);
   add(Op::ellipse, x1, y1, x2, y2);
+}
+
+void DisplayList::polygon(std::span<const Point> points, const Pen& pen, Color brush) {
+  usePen(pen);
+  useBrush(brush);
+  add(Op::polygon, static_cast<int>(points_.size()), static_cast<int>(points.size()));
+  points_.insert(points_.end(), points.begin(), points.end());
 }
 
 void DisplayList::fillRect(const Rect& r, Color brush) {
@@ -78,7 +86,7 @@ void DisplayList::resize(int width, int height) {
 }
 
 void DisplayList::replay(Canvas& canvas) const {
-  // Lines carry their own pens; this is the one of the ellipses.
+  // Lines carry their own pens; this is the one of the ellipses and polygons.
   Pen shapePen;
   canvas.pen = shapePen;
   canvas.brush.color = clWhite;
@@ -106,6 +114,10 @@ void DisplayList::replay(Canvas& canvas) const {
         break;
       case Op::fillRect:
         canvas.fillRect({c.a, c.b, c.c, c.d});
+        break;
+      case Op::polygon:
+        canvas.pen = shapePen;
+        canvas.polygon(points(c));
         break;
       case Op::textOut:
         canvas.textOut(c.a, c.b, texts_[c.c].text);

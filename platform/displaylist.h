@@ -33,6 +33,7 @@ class DisplayList {
     ellipse,   // a, b, c, d: the rectangle's corners x1, y1, x2, y2
     fillRect,  // a, b, c, d: left, top, right, bottom
     textOut,   // a, b: top-left corner, c: index of the text
+    polygon,   // a: index of its first point, b: how many points
   };
   struct Command {
     Op op;
@@ -56,6 +57,9 @@ class DisplayList {
   std::span<const Command> commands() const { return {commands_.data(), size_}; }
   const Font& font(int index) const { return fonts_[index]; }
   const Text& text(int index) const { return texts_[index]; }
+  std::span<const Point> points(const Command& polygon) const {
+    return {points_.data() + polygon.a, static_cast<std::size_t>(polygon.b)};
+  }
   // The pen of a pen or lineTo command. A line carries its own pen: the
   // colour of a line is decided line by line, and keeping it with the line
   // is cheaper than a command for every change.
@@ -78,6 +82,7 @@ class DisplayList {
     add(Op::lineTo, x, y, static_cast<int>(pen.color), packedWidthAndMode(pen));
   }
   void ellipse(int x1, int y1, int x2, int y2, const Pen& pen, Color brush);
+  void polygon(std::span<const Point> points, const Pen& pen, Color brush);
   void fillRect(const Rect& r, Color brush);
   void textOut(int x, int y, const std::string& text, int width, int height, const Font& font,
                Color brush);
@@ -112,6 +117,7 @@ class DisplayList {
   std::size_t size_ = 0;
   std::vector<Font> fonts_;
   std::vector<Text> texts_;
+  std::vector<Point> points_;
   // Counts the clears and resizes, after which the same number of commands
   // is another picture.
   std::uint64_t generation_ = 0;

@@ -46,12 +46,16 @@ std::string writePictureFile(const Picture& picture, const PictureFile& file) {
   if (!format) return "the name must end in .png, .svg or .pdf";
   const PictureHooks& hooks = pictureHooks();
   if (!hooks.render) return "pictures cannot be made here";
-  std::string bytes;
+  // Written to a temporary file: a picture that cannot be made, or a write
+  // that fails, leaves the old file as it was.
+  OutputFile out(file.name);
+  if (out.error() != 0) return std::strerror(out.error());
   std::string reason;
-  // Made in memory first: a picture that cannot be made leaves no file behind.
-  if (!hooks.render(picture, *format, file, bytes, reason)) return reason;
-
-  if (const int error = writeWholeFile(file.name, bytes); error != 0) return std::strerror(error);
+  if (!hooks.render(picture, *format, file, out.fd(), reason)) {
+    out.abandon();
+    return reason;
+  }
+  if (const int error = out.commit(); error != 0) return std::strerror(error);
   return {};
 }
 

@@ -32,8 +32,10 @@ struct PictureHooks {
   // Asks the user where to save the picture, starting from the name in the
   // file; false when cancelled.
   std::function<bool(PictureFile&)> chooseFile;
-  // Makes the file's bytes in memory; false with a reason when it cannot.
-  std::function<bool(const Picture&, PictureFormat, const PictureFile&, std::string& bytes,
+  // Makes the file's bytes and writes them to `fd` as they come, so a large
+  // picture is never held whole; false with a reason when it cannot (what was
+  // written is then thrown away).
+  std::function<bool(const Picture&, PictureFormat, const PictureFile&, int fd,
                      std::string& reason)>
       render;
   // Asks for a printer and prints the picture fitted to the page; a failure

@@ -142,7 +142,7 @@ std::string mapSvg(const CataloguedMap& map, const DrawingChoice& choice) {
   std::string bytes;
   std::string reason;
   const platform::Picture picture{&canvas.displayList(), report.caption};
-  if (!platform::qt::renderPicture(picture, platform::PictureFormat::svg, {}, bytes, reason)) {
+  if (!platform::qt::renderPictureBytes(picture, platform::PictureFormat::svg, {}, bytes, reason)) {
     throw BadValue(reason);
   }
   return bytes;

@@ -5,6 +5,7 @@
 
 #include "platform/application.h"
 #include "platform/color.h"
+#include "shell/flexhelp.h"
 #include "shell/program.h"
 
 namespace {
@@ -181,7 +182,8 @@ platform::HelpSection messagesSection() {
 
 platform::HelpDocument helpDocument() {
   return {"Quorvane help",
-          {mapsSection(), stripsSection(), mainWindowSection(), messagesSection()}};
+          {mapsSection(), stripsSection(), mainWindowSection(), messagesSection(),
+           flexagonHelpSection()}};
 }
 
 void showHelp() {

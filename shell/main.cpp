@@ -1,9 +1,11 @@
+#include <QClipboard>
 #include <csignal>
 #include <stdexcept>
 
 #include "forms/quorvane1.h"
 #include "forms/quorvane2.h"
 #include "forms/quorvane3.h"
+#include "forms/quorvane4.h"
 #include "platform/application.h"
 #include "platform/qt/busymode.h"
 #include "platform/qt/errorbox.h"
@@ -30,6 +32,9 @@ int main(int argc, char** argv) {
   platform::application().title = "Quorvane";
   QApplication::setApplicationName("quorvane");
   platform::qt::installApplicationHooks();
+  platform::application().clipboardWriter = [](const std::string& text) {
+    QApplication::clipboard()->setText(QString::fromStdString(text));
+  };
   createForms();
   // Before the windows: the Messages window's status line listens to it.
   platform::qt::BusyMode busyMode;
@@ -37,6 +42,7 @@ int main(int argc, char** argv) {
   FormWindow mainWindow(*fmain, FormWindow::CloseAction::Quit);
   FormWindow messagesWindow(*fmessages, FormWindow::CloseAction::Hide);
   FormWindow parametersWindow(*fparameters, FormWindow::CloseAction::Hide);
+  FormWindow flexagonWindow(*fflexagon, FormWindow::CloseAction::Hide);
   fparameters->FontDialog1.runner = platform::qt::fontDialogRunner();
   platform::inputQueryRunner() = platform::qt::inputDialogRunner();
   fmain->TemplateDialog1.runner = platform::qt::templateDialogRunner(fmain->TemplateDialog1);
@@ -46,6 +52,7 @@ int main(int argc, char** argv) {
   fmain->CsvDialog1.runner = platform::qt::saveDialogRunner();
   platform::qt::installHelpDisplays();
   platform::qt::fitWindowsToScreen(mainWindow, messagesWindow, parametersWindow);
+  platform::qt::fitWindowToScreen(flexagonWindow);
 
   // The side windows stay hidden until the program shows them on start-up.
   fmain->show();

@@ -3,6 +3,7 @@
 #include "platform/keys.h"
 #include "shell/exportcommand.h"
 #include "shell/findcommand.h"
+#include "shell/flexcommands.h"
 #include "shell/foldingcommand.h"
 #include "shell/help.h"
 #include "shell/navigationcommands.h"
@@ -29,7 +30,11 @@ void FormKeyDown(int& key, platform::ShiftState) {
 
 void canvas1Paint() { repaintView(); }
 
-void canvas1MouseDown(platform::MouseButton, platform::ShiftState shift, int x, int y) {
+void canvas1MouseDown(platform::MouseButton button, platform::ShiftState shift, int x, int y) {
+  ProgramState& state = programState();
+  if (button == platform::MouseButton::Right && state.drawn) {
+    state.rightClick = ProgramState::RightClick{x, y, state.drawn->firstIndex};
+  }
   selectMapAt(shift, x, y);
 }
 
@@ -46,6 +51,7 @@ std::string canvas1Hint(int x, int y, platform::Rect& area) {
 void Parameters1Click() { menuCommand(menuParameters); }
 void Messages1Click() { menuCommand(menuMessages); }
 void Findmap1Click() { findMap(); }
+void Flex1Click() { flexMap(); }
 void SavePicture1Click() { savePicture(); }
 void Print1Click() { printPicture(); }
 void Exit1Click() { menuCommand(menuExit); }
@@ -68,6 +74,7 @@ void connectMainWindow(Tfmain& form) {
     if (item.name == "Parameters1") item.onClick = Parameters1Click;
     if (item.name == "Messages1") item.onClick = Messages1Click;
     if (item.name == "Findmap1") item.onClick = Findmap1Click;
+    if (item.name == "Flex1") item.onClick = Flex1Click;
     if (item.name == "SavePicture1") item.onClick = SavePicture1Click;
     if (item.name == "Print1") item.onClick = Print1Click;
     if (item.name == "Exit1") item.onClick = Exit1Click;

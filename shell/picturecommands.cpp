@@ -5,29 +5,37 @@
 
 namespace {
 
-// What the main window shows, with its caption. A paint box whose drawing is
-// not recorded shows its white surface.
-platform::Picture shownPicture(platform::DisplayList& white) {
-  const platform::DisplayList* drawing = fmain->canvas1.picture();
+// What a paint box shows, with its window's caption. A paint box whose
+// drawing is not recorded shows its white surface.
+platform::Picture shownPicture(const platform::PaintBox& box, const std::string& caption,
+                               platform::DisplayList& white) {
+  const platform::DisplayList* drawing = box.picture();
   if (drawing == nullptr) {
-    white = platform::DisplayList(fmain->canvas1.width(), fmain->canvas1.height());
+    white = platform::DisplayList(box.width(), box.height());
     drawing = &white;
   }
-  return {drawing, fmain->caption()};
+  return {drawing, caption};
 }
 
 }  // namespace
 
-void savePicture() {
-  const auto& choose = platform::pictureHooks().chooseFile;
-  platform::PictureFile file{platform::pictureNameFor(fmain->caption())};
-  if (!choose || !choose(file)) return;
-  savePictureAs(file);
-}
+void savePicture() { savePictureOf(fmain->canvas1, fmain->caption()); }
 
 void savePictureAs(const platform::PictureFile& file) {
+  savePictureOfAs(fmain->canvas1, fmain->caption(), file);
+}
+
+void savePictureOf(const platform::PaintBox& box, const std::string& caption) {
+  const auto& choose = platform::pictureHooks().chooseFile;
+  platform::PictureFile file{platform::pictureNameFor(caption)};
+  if (!choose || !choose(file)) return;
+  savePictureOfAs(box, caption, file);
+}
+
+void savePictureOfAs(const platform::PaintBox& box, const std::string& caption,
+                     const platform::PictureFile& file) {
   platform::DisplayList white;
-  const std::string reason = platform::writePictureFile(shownPicture(white), file);
+  const std::string reason = platform::writePictureFile(shownPicture(box, caption, white), file);
   if (reason.empty()) {
     logLine("Picture saved in file %s", file.name.c_str());
   } else {
@@ -40,7 +48,8 @@ void printPicture() {
   if (!print) return;
   platform::DisplayList white;
   std::string reason;
-  if (print(shownPicture(white), reason) == platform::PrintOutcome::failed) {
+  if (print(shownPicture(fmain->canvas1, fmain->caption(), white), reason) ==
+      platform::PrintOutcome::failed) {
     logLine("Cannot print the picture: %s", reason.c_str());
   }
 }

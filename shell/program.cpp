@@ -7,7 +7,9 @@
 #include "forms/quorvane1.h"
 #include "forms/quorvane2.h"
 #include "forms/quorvane3.h"
+#include "forms/quorvane4.h"
 #include "platform/application.h"
+#include "shell/flexagonevents.h"
 #include "shell/mainwindowevents.h"
 #include "shell/messagesevents.h"
 #include "shell/parameterevents.h"
@@ -29,15 +31,19 @@ void createForms() {
   fmain = new Tfmain;
   fmessages = new Tfmessages;
   fparameters = new Tfparameters;
+  fflexagon = new Tfflexagon;
   connectMainWindow(*fmain);
   connectParameters(*fparameters);
   connectMessages(*fmessages);
+  connectFlexagon(*fflexagon);
   // Listing lines are kept packed and read as the listing writes them.
   fmessages->tty1.lines.format = mapLineFormat();
   startupShown = 0;
 }
 
 void destroyForms() {
+  delete fflexagon;
+  fflexagon = nullptr;
   delete fparameters;
   delete fmessages;
   delete fmain;

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
+#include "viewer/flexview.h"
+#include "viewer/flexwindow.h"
 #include "viewer/viewstate.h"
 
 // The version and the credit line shown in the start-up banner and the About box.
@@ -22,13 +24,31 @@ struct ProgramState {
   std::string lastFindText;
   // The map the folding template dialog last named a file after.
   int lastTemplateIndex = 0;
+  // Where the last right click on the main window's paint box was, on the
+  // view drawn then: the Flex dialog offers the map under it.
+  struct RightClick {
+    int x = 0;
+    int y = 0;
+    int firstIndex = 0;  // of the view it was made on
+  };
+  std::optional<RightClick> rightClick;
+  // The Flexagon window's flexagon, once one is open, and where its drawing
+  // put the table of states.
+  std::optional<FlexWindowModel> flexagon;
+  FlexViewLayout flexLayout;
+  // The traverse playing, and the time since its last step.
+  bool flexPlaying = false;
+  int flexPlayMs = 0;
+  // The text the Flex dialog starts with when no map is in view.
+  std::string lastFlexText;
 };
 
 // The program's state, from createForms to destroyForms.
 ProgramState& programState();
 
-// Creates the three windows in the program's order (main, Messages,
-// Parameters), sets fmain, fmessages and fparameters, connects their events
+// Creates the windows in the program's order (main, Messages, Parameters,
+// then the Flexagon window, hidden until a flexagon is opened), sets fmain,
+// fmessages, fparameters and fflexagon, connects their events
 // to the commands and makes the program's state. destroyForms undoes it.
 void createForms();
 void destroyForms();

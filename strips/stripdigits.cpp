@@ -112,40 +112,62 @@ struct StripDigitsReader::Strip {
   }
 };
 
-// Where reading a code has got to: the walk from the position being read on,
-// the entry in hand and the rest stacked with the next on top. The strip
-// changes only when a face is attached, so the reader keeps one strip per
-// number of faces.
+// An entry of the walk ahead, stacked on the one below it. Each position
+// of a code pushes its entries into slots of its own, so the stack a position
+// starts from stays as it was while later positions are read again.
+struct StripDigitsReader::Entry {
+  std::uint8_t value;
+  std::uint8_t below;
+};
+
+namespace {
+
+// The order-3 walk's two entries ahead come before every position's three.
+constexpr int startEntries = 2;
+constexpr int entriesPerPosition = 3;
+constexpr int entrySlots = startEntries + entriesPerPosition * maxCodeBits;
+static_assert(entrySlots <= 256, "an entry's place below must fit a byte");
+
+}  // namespace
+
+// Where reading a code has got to: the top of the walk from the position
+// being read on, the entry in hand and the rest stacked with the next on top.
+// The strip changes only when a face is attached, so the reader keeps one
+// strip per number of faces. A few bytes, so that a position's state is
+// copied whole in one register rather than stored and loaded back piecemeal.
 struct StripDigitsReader::State {
-  // The walk's entries not yet read: fewer than its 3n-6.
-  std::uint8_t ahead[maxCodeBits];
+  std::uint8_t top;
   std::uint8_t entry;
   std::uint8_t previous;  // the face of the position before
   std::uint8_t depth;
   std::uint8_t faces;
 
   // The order-3 walk 3, 1, 2 at position 0, before which comes its last face.
-  void start() {
-    ahead[0] = 2;
-    ahead[1] = 1;
+  void start(Entry* entries) {
+    entries[0] = {2, 0};
+    entries[1] = {1, 0};
+    top = 1;
     depth = 2;
     entry = 3;
     previous = 2;
     faces = 3;
   }
 
-  // Reads one bit of an order-n code: a set bit at an open position attaches
+  // Reads bit p of an order-n code: a set bit at an open position attaches
   // the next face, and `strips` gets the strip with it. False when the code
   // can be no walk.
-  bool read(bool set, bool last, int n, Strip* strips) {
+  bool read(bool set, bool last, int n, int p, Strip* strips, Entry* entries) {
     const int face = entry & ~marked;
     if (set) {
       if ((entry & marked) == 0) {
         if (faces == n) return false;
         const int v = ++faces;
-        ahead[depth++] = static_cast<std::uint8_t>(face | marked);
-        ahead[depth++] = previous;
-        ahead[depth++] = static_cast<std::uint8_t>(v);
+        const int slot = startEntries + entriesPerPosition * p;
+        entries[slot] = {static_cast<std::uint8_t>(face | marked), top};
+        entries[slot + 1] = {previous, static_cast<std::uint8_t>(slot)};
+        entries[slot + 2] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(slot + 1)};
+        top = static_cast<std::uint8_t>(slot + 2);
+        depth += 3;
         Strip& strip = strips[v - 3];
         strip = strips[v - 4];
         if (!strip.split(previous, face, v)) return false;
@@ -156,7 +178,9 @@ struct StripDigitsReader::State {
     previous = static_cast<std::uint8_t>(face);
     if (last) return depth == 0 && faces == n;
     if (depth == 0) return false;  // a set bit past the walk built so far
-    entry = ahead[--depth];
+    entry = entries[top].value;
+    top = entries[top].below;
+    --depth;
     return true;
   }
 };
@@ -164,8 +188,9 @@ struct StripDigitsReader::State {
 StripDigitsReader::StripDigitsReader(int n)
     : n_(n),
       before_(n >= firstOrder && n <= maxOrder ? codeBits(n) + 1 : 1),
+      entries_(std::make_unique<Entry[]>(entrySlots)),
       strips_(std::make_unique<Strip[]>(maxOrder - 2)) {
-  before_[0].start();
+  before_[0].start(entries_.get());
   strips_[0].start();
 }
 
@@ -180,13 +205,14 @@ bool StripDigitsReader::read(MapCode code, MapCode& digits) {
   const int shared = differing == 0 ? bits : std::countl_zero(differing);
   int p = std::min(shared, built_);
   previous_ = code;
+  State state = before_[p];
   for (; p < bits; ++p) {
-    State& next = before_[p + 1];
-    next = before_[p];
-    if (!next.read(((code >> (bits - 1 - p)) & 1) != 0, p == bits - 1, n_, strips_.get())) {
+    if (!state.read(((code >> (bits - 1 - p)) & 1) != 0, p == bits - 1, n_, p, strips_.get(),
+                    entries_.get())) {
       built_ = p;
       return false;
     }
+    before_[p + 1] = state;
   }
   built_ = bits;
   digits = reversedCode(strips_[n_ - 3].digits, n_);

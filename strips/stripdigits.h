@@ -34,12 +34,14 @@ class StripDigitsReader {
   bool read(MapCode code, MapCode& digits);
 
   struct State;
+  struct Entry;
   struct Strip;
 
  private:
   int n_;
   MapCode previous_ = 0;
-  int built_ = 0;                    // positions of previous_ whose states are known
-  std::vector<State> before_;        // before_[p]: the walk before position p is read
-  std::unique_ptr<Strip[]> strips_;  // strips_[f]: the strip once f faces are attached
+  int built_ = 0;                     // positions of previous_ whose states are known
+  std::vector<State> before_;         // before_[p]: the walk before position p is read
+  std::unique_ptr<Entry[]> entries_;  // the entries ahead, stacked, of every position
+  std::unique_ptr<Strip[]> strips_;   // strips_[f]: the strip once f faces are attached
 };

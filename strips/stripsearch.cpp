@@ -72,7 +72,7 @@ bool hasStripFaces(const StripText& strip, MapCode code) {
 }
 
 StripSearch searchStrip(const Catalogue& catalogue, const StripText& strip,
-                        const std::function<void(double)>& progress) {
+                        const std::function<void(double)>& progress, int threads) {
   StripSearch search;
   const int n = strip.n;
   if (n < firstOrder || n > maxOrder || catalogue.orderCount(n) <= 0) return search;
@@ -84,7 +84,8 @@ StripSearch searchStrip(const Catalogue& catalogue, const StripText& strip,
   // The order in one part per core, each read in catalogue order, where
   // neighbouring codes share the most; this thread takes the first part and
   // tells how far they all are.
-  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  int cores = static_cast<int>(std::thread::hardware_concurrency());
+  if (threads > 0) cores = std::min(std::max(cores, 1), threads);
   const int parts = std::clamp(std::min(cores, count / partMaps), 1, maxParts);
   std::vector<StripSearch> found(static_cast<std::size_t>(parts));
   std::atomic<long> mapsRead{0};

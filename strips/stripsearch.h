@@ -33,6 +33,7 @@ struct StripSearch {
 };
 
 // Every stored map of order strip.n whose strip has the digits and, when
-// given, the faces. `progress` hears now and then how far it is, 0 to 1.
+// given, the faces. `progress` hears now and then how far it is, 0 to 1. The
+// search takes one thread per core, or at most `threads` when that is given.
 StripSearch searchStrip(const Catalogue& catalogue, const StripText& strip,
-                        const std::function<void(double)>& progress);
+                        const std::function<void(double)>& progress, int threads = 0);

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "forms/quorvane1.h"
+#include "forms/quorvane4.h"
 #include "platform/application.h"
 #include "platform/picture.h"
 #include "platform/qt/fonts.h"
@@ -50,6 +51,9 @@ int main(int argc, char** argv) {
   platform::qt::ImageCanvas canvas(fmain->canvas1.width(), fmain->canvas1.height());
   canvas.setRecording(true);
   fmain->canvas1.attachCanvas(&canvas, &canvas.displayList());
+  platform::qt::ImageCanvas flexCanvas(fflexagon->canvas2.width(), fflexagon->canvas2.height());
+  flexCanvas.setRecording(true);
+  fflexagon->canvas2.attachCanvas(&flexCanvas, &flexCanvas.displayList());
   application.handle([] { fmain->activate(); });
 
   ReplayScript script(canvas, std::cout, std::cerr);

@@ -16,6 +16,7 @@
 #include "forms/quorvane1.h"
 #include "forms/quorvane2.h"
 #include "forms/quorvane3.h"
+#include "forms/quorvane4.h"
 #include "platform/application.h"
 #include "platform/button.h"
 #include "platform/checkbox.h"
@@ -28,6 +29,7 @@
 #include "platform/qt/picturerender.h"
 #include "platform/radiogroup.h"
 #include "shell/exportcommand.h"
+#include "shell/flexcommands.h"
 #include "shell/messagesevents.h"
 
 namespace {
@@ -52,7 +54,7 @@ bool parseInt(const std::string& text, int& value) {
 platform::Control* findControl(const std::string& name) {
   for (platform::Form* form :
        {static_cast<platform::Form*>(fparameters), static_cast<platform::Form*>(fmain),
-        static_cast<platform::Form*>(fmessages)}) {
+        static_cast<platform::Form*>(fmessages), static_cast<platform::Form*>(fflexagon)}) {
     for (platform::Control* control : form->controls()) {
       if (control->name() == name) return control;
     }
@@ -114,7 +116,7 @@ ReplayScript::ReplayScript(platform::qt::ImageCanvas& canvas, std::ostream& out,
     nextFont_.reset();
     return true;
   };
-  // Find map's dialog answers with the text of the `find` line that chose it.
+  // The dialogs of Find map and Flex answer with the text of the line that chose them.
   platform::inputQueryRunner() = [this](const std::string&, const std::string&,
                                         std::string& value) {
     if (!nextFind_) return false;
@@ -142,6 +144,10 @@ ReplayScript::ReplayScript(platform::qt::ImageCanvas& canvas, std::ostream& out,
     nextPictureFile_.reset();
     return true;
   };
+  // What Copy puts on the clipboard is printed.
+  platform::application().clipboardWriter = [this](const std::string& text) {
+    out_ << text << std::endl;
+  };
   pictures.print = [this](const platform::Picture& picture, std::string& reason) {
     if (!nextPrinter_) return platform::PrintOutcome::cancelled;
     const std::string target = *nextPrinter_;
@@ -154,6 +160,7 @@ ReplayScript::~ReplayScript() {
   platform::application().errorDisplay = nullptr;
   platform::application().helpDisplay = nullptr;
   platform::application().aboutDisplay = nullptr;
+  platform::application().clipboardWriter = nullptr;
   // The program may have put its windows away already.
   if (fparameters != nullptr) fparameters->FontDialog1.runner = nullptr;
 }
@@ -205,8 +212,11 @@ ReplayScript::Outcome ReplayScript::perform(const std::string& verb, const std::
   } else if (verb == "hint") {
     ok = hint(rest);
   } else if (verb == "menu") {
-    // The main window's menu, then the Messages window's.
-    handle([&] { ok = fmain->menu1.choose(rest) || fmessages->menu2.choose(rest); });
+    // The main window's menu, then the Messages window's, then the Flexagon window's.
+    handle([&] {
+      ok = fmain->menu1.choose(rest) || fmessages->menu2.choose(rest) ||
+           fflexagon->menu3.choose(rest);
+    });
     if (ok && platform::application().terminated()) return Outcome::Stop;
   } else if (verb == "size") {
     ok = size(rest);
@@ -221,6 +231,26 @@ ReplayScript::Outcome ReplayScript::perform(const std::string& verb, const std::
     ok = savePicture(rest);
   } else if (verb == "print-picture") {
     ok = printPicture(rest);
+  } else if (verb == "flex") {
+    // "Flex..." with TEXT typed in its dialog.
+    ok = !rest.empty();
+    if (ok) {
+      nextFind_ = rest;
+      handle([] { fmain->menu1.choose("Flex1"); });
+      nextFind_.reset();
+    }
+  } else if (verb == "flex-do") {
+    ok = !rest.empty();
+    if (ok) handle([&] { flexDoCommand(rest); });
+  } else if (verb == "flex-traverse" || verb == "flex-states") {
+    ok = rest.empty();
+    if (ok) handle([&] { verb == "flex-traverse" ? flexTraverseCommand() : flexStatesCommand(); });
+  } else if (verb == "flex-click") {
+    ok = flexClick(rest);
+  } else if (verb == "flex-row") {
+    ok = flexRow(rest);
+  } else if (verb == "flex-save-picture") {
+    ok = savePicture(rest, "FlexSavePicture1");
   } else if (verb == "print") {
     ok = print(rest);
   } else if (verb == "export-csv") {
@@ -435,7 +465,7 @@ bool ReplayScript::saveMessages(const std::string& file) {
 
 // FILE [SCALE]: SCALE 1, 2 or 4 for a PNG image; for a PDF document the
 // paper, A4 (the default) or Letter.
-bool ReplayScript::savePicture(const std::string& args) {
+bool ReplayScript::savePicture(const std::string& args, const char* menuItem) {
   platform::PictureFile file{args};
   const std::size_t space = args.find_last_of(" \t");
   if (space != std::string::npos) {
@@ -451,7 +481,9 @@ bool ReplayScript::savePicture(const std::string& args) {
   }
   if (file.name.empty()) return false;
   nextPictureFile_ = file;
-  handle([] { fmain->menu1.choose("SavePicture1"); });
+  handle([menuItem] {
+    if (!fmain->menu1.choose(menuItem)) fflexagon->menu3.choose(menuItem);
+  });
   nextPictureFile_.reset();
   return true;
 }
@@ -505,9 +537,33 @@ void ReplayScript::find(bool forward) {
   out_ << at.line + 1 << ':' << at.column + 1 << ": " << log.lines.line(at.line) << std::endl;
 }
 
+// A button of the Flexagon window, by name or caption.
+bool ReplayScript::flexClick(const std::string& name) {
+  for (platform::Control* control : fflexagon->controls()) {
+    auto* button = dynamic_cast<platform::Button*>(control);
+    if (button && (button->name() == name || button->caption() == name)) {
+      handle([button] { button->click(); });
+      return true;
+    }
+  }
+  return false;
+}
+
+// K: a click on state K's row of the table of states.
+bool ReplayScript::flexRow(const std::string& args) {
+  int k = 0;
+  if (!parseInt(args, k)) return false;
+  handle([k] { flexToState(k); });
+  return true;
+}
+
 bool ReplayScript::print(const std::string& what) {
   if (what == "caption") {
     out_ << fmain->caption() << '\n';
+    return true;
+  }
+  if (what == "flex") {
+    out_ << flexStatus() << std::endl;
     return true;
   }
   platform::Control* control = findControl(what);

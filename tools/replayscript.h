@@ -38,7 +38,9 @@ class ReplayScript {
   bool size(const std::string& args);
   bool saveCanvas(const std::string& file);
   bool saveMessages(const std::string& file);
-  bool savePicture(const std::string& args);
+  bool savePicture(const std::string& args, const char* menuItem = "SavePicture1");
+  bool flexClick(const std::string& name);
+  bool flexRow(const std::string& args);
   bool printPicture(const std::string& target);
   bool print(const std::string& what);
   bool makeTemplate(const std::string& args);

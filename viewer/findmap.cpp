@@ -108,14 +108,15 @@ class Find {
     }
   }
 
-  void logBeyondTableLimit(const std::string& what, int n) {
+  // `more` ends the line: what can still be done with the map.
+  void logBeyondTableLimit(const std::string& what, int n, const char* more = "") {
     if (n == maxOrder || catalogue_.orderCount(n) <= 0) {
       log(formatText(
-          "Not found: %s is a map of order %d, which lies beyond the table limit (%d maps).",
-          what.c_str(), n, lastSlot));
+          "Not found: %s is a map of order %d, which lies beyond the table limit (%d maps)%s.",
+          what.c_str(), n, lastSlot, more));
     } else {
-      log(formatText("Not found: %s lies beyond the table limit: %s.", what.c_str(),
-                     tableHolds(n).c_str()));
+      log(formatText("Not found: %s lies beyond the table limit: %s%s.", what.c_str(),
+                     tableHolds(n).c_str(), more));
     }
   }
 
@@ -186,7 +187,8 @@ class Find {
         }
         break;
       case MapLookup::beyondTableLimit:
-        logBeyondTableLimit(what, at.order);
+        // The flexing model needs only the code.
+        logBeyondTableLimit(what, at.order, "; Flex... (Ctrl+E) can still flex it from its code");
         break;
       case MapLookup::notGenerated:
         logNotGenerated(what, at.order);

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
@@ -179,6 +180,20 @@ std::vector<QWidget*> buildButton(Button& button, QWidget* parent) {
   QObject::connect(push, &QPushButton::clicked, push,
                    [&button] { application().handle([&button] { button.click(); }); });
   return {push};
+}
+
+void buildTimer(Timer& timer, QWidget* parent) {
+  auto* qtimer = new QTimer(parent);
+  qtimer->setObjectName(qs(timer.name()));
+  qtimer->setInterval(timer.interval());
+  QObject::connect(qtimer, &QTimer::timeout, qtimer,
+                   [&timer] { application().handle([&timer] { timer.tick(); }); });
+  auto follow = [qtimer, &timer] {
+    if (timer.enabled() && !qtimer->isActive()) qtimer->start();
+    if (!timer.enabled() && qtimer->isActive()) qtimer->stop();
+  };
+  follow();
+  timer.viewChanged = follow;
 }
 
 }  // namespace platform::qt

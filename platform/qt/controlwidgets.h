@@ -7,6 +7,7 @@
 #include "platform/checkbox.h"
 #include "platform/edit.h"
 #include "platform/radiogroup.h"
+#include "platform/timer.h"
 
 namespace platform::qt {
 
@@ -32,5 +33,7 @@ std::vector<QWidget*> buildEdit(Edit& edit, QWidget* parent);
 std::vector<QWidget*> buildCheckBox(CheckBox& box, QWidget* parent);
 std::vector<QWidget*> buildRadioGroup(RadioGroup& group, QWidget* parent);
 std::vector<QWidget*> buildButton(Button& button, QWidget* parent);
+// A timer shows nothing: it only ticks while its neutral control is enabled.
+void buildTimer(Timer& timer, QWidget* parent);
 
 }  // namespace platform::qt

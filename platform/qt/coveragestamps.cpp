@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/qt/coverageblend.h"
+
 namespace platform::qt {
 
 namespace {
@@ -56,42 +58,32 @@ void readRuns(const QImage& scratch, int anchorX, int anchorY, CoverageStamp& st
   }
 }
 
-inline QRgb blend(QRgb under, QRgb colour, unsigned alpha) {
-  const unsigned rest = 255 - alpha;
-  unsigned rb = (colour & 0xff00ff) * alpha + (under & 0xff00ff) * rest + 0x800080;
-  unsigned g = (colour & 0x00ff00) * alpha + (under & 0x00ff00) * rest + 0x008000;
-  // Division by 255, rounded, in both packed channels at once.
-  rb = ((rb + ((rb >> 8) & 0xff00ff)) >> 8) & 0xff00ff;
-  g = ((g + ((g >> 8) & 0x00ff00)) >> 8) & 0x00ff00;
-  return 0xff000000 | rb | g;
-}
-
 void blendRuns(const StampTarget& image, const CoverageStamp& stamp,
                const std::vector<CoverageStamp::Run>& runs, int x, int y, QRgb colour) {
-  uchar* const bits = image.bits;
-  const qsizetype bytesPerLine = image.bytesPerLine;
-  const int width = image.width;
-  const int height = image.height;
+  // A stamp has a few dozen runs: they are clipped here and blended in
+  // batches, so choosing the way to blend them costs once per batch.
+  constexpr int batch = 64;
+  CoverageSpan spans[batch];
+  int count = 0;
   for (const CoverageStamp::Run& run : runs) {
     const int row = y + run.dy;
-    if (row < 0 || row >= height) continue;
+    if (row < 0 || row >= image.height) continue;
     int from = x + run.dx;
-    int to = from + run.length;
+    const int to = std::min(from + run.length, image.width);
     const std::uint8_t* cover = stamp.coverage.data() + run.offset;
     if (from < 0) {
       cover -= from;
       from = 0;
     }
-    to = std::min(to, width);
-    QRgb* pixel = reinterpret_cast<QRgb*>(bits + row * bytesPerLine) + from;
-    for (int i = from; i < to; ++i, ++pixel, ++cover) {
-      if (*cover == 255) {
-        *pixel = colour;
-      } else {
-        *pixel = blend(*pixel, colour, *cover);
-      }
+    if (from >= to) continue;
+    spans[count++] = {reinterpret_cast<QRgb*>(image.bits + row * image.bytesPerLine) + from, cover,
+                      to - from};
+    if (count == batch) {
+      blendCoverageSpans(spans, count, colour);
+      count = 0;
     }
   }
+  blendCoverageSpans(spans, count, colour);
 }
 
 }  // namespace
@@ -138,6 +130,7 @@ CoverageStamp CoverageStamps::record(const Shape& shape) const {
   }
   paint(false);
   readRuns(scratch, anchorX, anchorY, stamp, stamp.penRuns);
+  stamp.coverage.resize(stamp.coverage.size() + coverageReadAhead, 0);
   stamp.recorded = true;
   return stamp;
 }

@@ -27,7 +27,7 @@ struct CoverageStamp {
   // The brush's coverage (a filled shape's inside), blended first, then the pen's.
   std::vector<Run> fillRuns;
   std::vector<Run> penRuns;
-  std::vector<std::uint8_t> coverage;
+  std::vector<std::uint8_t> coverage;  // and coverageReadAhead bytes more, unused
   bool recorded = false;
 };
 

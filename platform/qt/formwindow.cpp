@@ -68,17 +68,18 @@ void FormWindow::buildControls() {
       add(buildRadioGroup(*group, this));
     } else if (auto* button = dynamic_cast<Button*>(control)) {
       add(buildButton(*button, this));
+    } else if (auto* timer = dynamic_cast<Timer*>(control)) {
+      buildTimer(*timer, this);
     } else if (auto* memo = dynamic_cast<Memo*>(control)) {
       auto* pane = new MemoPane(*memo, this);
-      pane->setGeometry(rect());
-      fillers_.push_back(pane);
+      fillers_.push_back({pane, memo->bounds()});
       tabOrder.push_back(pane->view());
     } else if (auto* box = dynamic_cast<PaintBox*>(control)) {
       auto* widget = new PaintBoxWidget(*box, this);
-      widget->setGeometry(rect());
-      fillers_.push_back(widget);
+      fillers_.push_back({widget, box->bounds()});
     }
   }
+  placeFillers();
   for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
   // A window of placed controls cannot shrink so far that some vanish. Check
   // boxes may reach its right edge; below the last row a small margin stays.
@@ -211,7 +212,15 @@ void FormWindow::contextMenuEvent(QContextMenuEvent* event) {
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  for (QWidget* filler : fillers_) filler->setGeometry(rect());
+  placeFillers();
+}
+
+// A filler starts where its control's bounds start (below a row of buttons,
+// say) and takes the rest of the window.
+void FormWindow::placeFillers() {
+  for (const Filler& filler : fillers_) {
+    filler.widget->setGeometry(rect().adjusted(filler.bounds.left, filler.bounds.top, 0, 0));
+  }
 }
 
 }  // namespace platform::qt

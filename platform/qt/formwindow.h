@@ -11,7 +11,8 @@ namespace platform::qt {
 
 // A top-level window showing a neutral form: its caption, position, client
 // size and font, and a widget for each of its controls at the control's
-// bounds (a memo or a paint box fills the client area). The window and the
+// bounds (a memo or a paint box fills the client area from its bounds'
+// top-left corner; a timer shows nothing but ticks). The window and the
 // form stay in step both ways: the program's show, hide and caption changes
 // reach the window, and the user's closing of it reaches the form.
 //
@@ -54,12 +55,18 @@ class FormWindow : public QWidget {
   void addMenuShortcuts();
   void followForm();
   void becomeActive();
+  void placeFillers();
 
   Form& form_;
   CloseAction closeAction_;
   int raiseCount_ = 0;
   bool closePostponed_ = false;
-  std::vector<QWidget*> fillers_;
+  // Memos and paint boxes fill the window from the top-left corner of their bounds.
+  struct Filler {
+    QWidget* widget;
+    Bounds bounds;
+  };
+  std::vector<Filler> fillers_;
 };
 
 }  // namespace platform::qt

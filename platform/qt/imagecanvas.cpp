@@ -1,6 +1,7 @@
 #include "platform/qt/imagecanvas.h"
 
 #include <QPen>
+#include <QPolygon>
 
 namespace platform::qt {
 
@@ -149,6 +150,21 @@ void ImageCanvas::ellipse(int x1, int y1, int x2, int y2) {
     state_.brush = brush.color;
   }
   p.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+  drawn();
+}
+
+void ImageCanvas::polygon(std::span<const Point> points) {
+  if (points.empty()) return;
+  if (recording_) list_.polygon(points, pen, brush.color);
+  QPainter& p = painter();
+  usePen();
+  if (state_.brush != brush.color) {
+    p.setBrush(toQColor(brush.color));
+    state_.brush = brush.color;
+  }
+  QPolygon shape;
+  for (const Point& point : points) shape << QPoint(point.x, point.y);
+  p.drawPolygon(shape);
   drawn();
 }
 

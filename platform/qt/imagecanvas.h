@@ -48,6 +48,7 @@ class ImageCanvas : public Canvas {
   void moveTo(int x, int y) override;
   void lineTo(int x, int y) override;
   void ellipse(int x1, int y1, int x2, int y2) override;
+  void polygon(std::span<const Point> points) override;
   void fillRect(const Rect& r) override;
   int textWidth(const std::string& text) override;
   int textHeight(const std::string& text) override;

@@ -64,30 +64,44 @@ Trace traceOf(int x1, int y1, int x2, int y2, int width) {
 std::vector<bool> retracedLines(const DisplayList& list) {
   const auto commands = list.commands();
   std::vector<bool> retraced(commands.size(), false);
-  // The last line of each trace so far, in an open table twice the size of
-  // the list: a redraw has tens of thousands of lines to look up.
-  struct Entry {
-    Trace trace;
-    std::size_t line;
-  };
-  constexpr std::size_t none = static_cast<std::size_t>(-1);
-  std::size_t size = 16;
-  while (size < 2 * commands.size()) size *= 2;
-  std::vector<Entry> table(size, Entry{{}, none});
+  // Every line's trace in order, and an open table, at least twice their
+  // number, of the last line of each trace so far: a tag from the trace's
+  // hash and the line's place in `traces` and `lines`. A redraw has tens of
+  // thousands of lines and the table is made afresh for each, so its entries
+  // are kept to a word, and a trace is read only when its tag matches.
+  std::vector<Trace> traces;
+  std::vector<std::size_t> lines;
   int x = 0;
   int y = 0;
   for (std::size_t i = 0; i < commands.size(); ++i) {
     const Command& c = commands[i];
     if (c.op != Op::moveTo && c.op != Op::lineTo) continue;
     if (c.op == Op::lineTo && DisplayList::penOf(c).mode == PenMode::Copy) {
-      const Trace trace = traceOf(x, y, c.a, c.b, DisplayList::penOf(c).width);
-      std::size_t at = hashOf(trace) & (size - 1);
-      while (table[at].line != none && !(table[at].trace == trace)) at = (at + 1) & (size - 1);
-      if (table[at].line != none) retraced[table[at].line] = true;
-      table[at] = {trace, i};
+      traces.push_back(traceOf(x, y, c.a, c.b, DisplayList::penOf(c).width));
+      lines.push_back(i);
     }
     x = c.a;
     y = c.b;
+  }
+  std::size_t size = 16;
+  while (size < 2 * traces.size()) size *= 2;
+  // An entry is the tag in the high half and the place plus one in the low
+  // half; 0 is an empty entry.
+  std::vector<std::uint64_t> table(size, 0);
+  for (std::size_t k = 0; k < traces.size(); ++k) {
+    const std::size_t hash = hashOf(traces[k]);
+    const std::uint64_t tag = static_cast<std::uint64_t>(hash >> 32) << 32;
+    std::size_t at = hash & (size - 1);
+    for (; table[at] != 0; at = (at + 1) & (size - 1)) {
+      const std::uint64_t entry = table[at];
+      if ((entry & ~0xffffffffull) != tag) continue;
+      const std::size_t earlier = static_cast<std::size_t>(entry & 0xffffffffu) - 1;
+      if (traces[earlier] == traces[k]) {
+        retraced[lines[earlier]] = true;
+        break;
+      }
+    }
+    table[at] = tag | (k + 1);
   }
   return retraced;
 }
@@ -108,6 +122,7 @@ class Replay {
   void flushLines();
   void ellipse(const Command& c);
   void fillRect(const Command& c);
+  void polygon(const Command& c);
   void textOut(const Command& c);
 
   void strokeWith(const Pen& pen);
@@ -209,6 +224,16 @@ void Replay::fillRect(const Command& c) {
   painter_.fillRect(QRectF(c.a, c.b, c.c - c.a, c.d - c.b), toQColor(brush_));
 }
 
+void Replay::polygon(const Command& c) {
+  flushLines();
+  const double o = penOffset(pen_.width);
+  QPolygonF shape;
+  for (const Point& point : list_.points(c)) shape << QPointF(point.x + o, point.y + o);
+  strokeWith(pen_);
+  fillWith(brush_);
+  painter_.drawPolygon(shape);
+}
+
 const QFont& Replay::fontAt(int index) {
   if (fonts_.size() <= static_cast<std::size_t>(index)) fonts_.resize(index + 1);
   if (!fonts_[index]) fonts_[index] = sharpFont(list_.font(index));
@@ -240,7 +265,10 @@ bool coveredFirst(const DisplayList& list) {
     if (c.op == Op::fillRect) {
       return c.a <= 0 && c.b <= 0 && c.c >= list.width() && c.d >= list.height();
     }
-    if (c.op == Op::lineTo || c.op == Op::ellipse || c.op == Op::textOut) return false;
+    if (c.op == Op::lineTo || c.op == Op::ellipse || c.op == Op::textOut ||
+        c.op == Op::polygon) {
+      return false;
+    }
   }
   return false;
 }
@@ -287,6 +315,9 @@ void Replay::run() {
         break;
       case Op::fillRect:
         fillRect(c);
+        break;
+      case Op::polygon:
+        polygon(c);
         break;
       case Op::textOut:
         if (font_ >= 0) textOut(c);

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -33,7 +34,7 @@ std::string tooLarge(int width, int height) {
          " pixels does not fit in memory";
 }
 
-bool pngBytes(const Picture& picture, int scale, QByteArray& bytes, std::string& reason) {
+bool pngTo(const Picture& picture, int scale, QIODevice& out, std::string& reason) {
   QImage image = pictureImage(*picture.drawing, scale);
   if (image.isNull()) {
     reason =
@@ -42,21 +43,17 @@ bool pngBytes(const Picture& picture, int scale, QByteArray& bytes, std::string&
   }
   image.setText("Title", QString::fromStdString(picture.title));
   image.setText("Software", software);
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG")) {
+  if (!image.save(&out, "PNG")) {
     reason = "the PNG image could not be made";
     return false;
   }
   return true;
 }
 
-bool svgBytes(const Picture& picture, QByteArray& bytes, std::string& reason) {
+bool svgTo(const Picture& picture, QIODevice& out, std::string& reason) {
   const DisplayList& drawing = *picture.drawing;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
   QSvgGenerator svg;
-  svg.setOutputDevice(&buffer);
+  svg.setOutputDevice(&out);
   // One unit of the drawing is one pixel of the window, at the usual 96 dpi.
   svg.setResolution(96);
   svg.setSize(QSize(surfaceWidth(drawing), surfaceHeight(drawing)));
@@ -73,11 +70,8 @@ bool svgBytes(const Picture& picture, QByteArray& bytes, std::string& reason) {
   return true;
 }
 
-bool pdfBytes(const Picture& picture, const QPageLayout& page, QByteArray& bytes,
-              std::string& reason) {
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  QPdfWriter pdf(&buffer);
+bool pdfTo(const Picture& picture, const QPageLayout& page, QIODevice& out, std::string& reason) {
+  QPdfWriter pdf(&out);
   pdf.setTitle(QString::fromStdString(picture.title));
   pdf.setCreator(software);
   pdf.setPageLayout(page);
@@ -86,6 +80,23 @@ bool pdfBytes(const Picture& picture, const QPageLayout& page, QByteArray& bytes
     return false;
   }
   return true;
+}
+
+// The picture in its format, written to `out` as it is made.
+bool renderPictureTo(const Picture& picture, PictureFormat format, const PictureFile& file,
+                     QIODevice& out, std::string& reason) {
+  const DisplayList white;
+  Picture shown = picture;
+  if (shown.drawing == nullptr) shown.drawing = &white;
+  switch (format) {
+    case PictureFormat::png:
+      return pngTo(shown, file.scale, out, reason);
+    case PictureFormat::svg:
+      return svgTo(shown, out, reason);
+    case PictureFormat::pdf:
+      return pdfTo(shown, pageLayoutFor(*shown.drawing, file.paper), out, reason);
+  }
+  return false;
 }
 
 void assign(std::string& bytes, const QByteArray& data) {
@@ -155,32 +166,40 @@ bool paintPictureOnDevice(const Picture& picture, QPagedPaintDevice& device) {
   return painter.end();
 }
 
-bool renderPicture(const Picture& picture, PictureFormat format, const PictureFile& file,
-                   std::string& bytes, std::string& reason) {
-  const DisplayList white;
-  Picture shown = picture;
-  if (shown.drawing == nullptr) shown.drawing = &white;
-  QByteArray data;
-  bool made = false;
-  switch (format) {
-    case PictureFormat::png:
-      made = pngBytes(shown, file.scale, data, reason);
-      break;
-    case PictureFormat::svg:
-      made = svgBytes(shown, data, reason);
-      break;
-    case PictureFormat::pdf:
-      made = pdfBytes(shown, pageLayoutFor(*shown.drawing, file.paper), data, reason);
-      break;
+bool renderPicture(const Picture& picture, PictureFormat format, const PictureFile& file, int fd,
+                   std::string& reason) {
+  // The bytes go straight to the file: a large SVG is several megabytes, and
+  // a copy of it in memory costs as much time as the writing.
+  QFile out;
+  if (!out.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+    reason = out.errorString().toStdString();
+    return false;
   }
-  if (made) assign(bytes, data);
+  const bool made = renderPictureTo(picture, format, file, out, reason);
+  out.close();
+  if (made && out.error() != QFileDevice::NoError) {
+    reason = out.errorString().toStdString();
+    return false;
+  }
   return made;
+}
+
+bool renderPictureBytes(const Picture& picture, PictureFormat format, const PictureFile& file,
+                        std::string& bytes, std::string& reason) {
+  QByteArray data;
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::WriteOnly);
+  if (!renderPictureTo(picture, format, file, buffer, reason)) return false;
+  assign(bytes, data);
+  return true;
 }
 
 bool pdfDocument(const Picture& picture, const QPageLayout& page, std::string& bytes,
                  std::string& reason) {
   QByteArray data;
-  if (!pdfBytes(picture, page, data, reason)) return false;
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::WriteOnly);
+  if (!pdfTo(picture, page, buffer, reason)) return false;
   assign(bytes, data);
   return true;
 }

@@ -30,8 +30,13 @@ bool paintPictureOnDevice(const Picture& picture, QPagedPaintDevice& device);
 bool pdfDocument(const Picture& picture, const QPageLayout& page, std::string& bytes,
                  std::string& reason);
 
-// The bytes of a picture file in a format, made in memory; the render hook.
-bool renderPicture(const Picture& picture, PictureFormat format, const PictureFile& file,
-                   std::string& bytes, std::string& reason);
+// A picture file in a format, written to the open file `fd` as it is made;
+// the render hook.
+bool renderPicture(const Picture& picture, PictureFormat format, const PictureFile& file, int fd,
+                   std::string& reason);
+
+// The same bytes, made in memory.
+bool renderPictureBytes(const Picture& picture, PictureFormat format, const PictureFile& file,
+                        std::string& bytes, std::string& reason);
 
 }  // namespace platform::qt

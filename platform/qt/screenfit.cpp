@@ -39,4 +39,16 @@ void fitWindowsToScreen(FormWindow& main, FormWindow& messages, FormWindow& para
   moveTo(parameters, placed.parameters);
 }
 
+void fitWindowToScreen(FormWindow& window) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect room = screen->availableGeometry();
+  Bounds place = designedPlace(window);
+  place.width = std::min(place.width, room.width());
+  place.height = std::min(place.height, room.height());
+  place.left = std::clamp(place.left, room.left(), room.left() + room.width() - place.width);
+  place.top = std::clamp(place.top, room.top(), room.top() + room.height() - place.height);
+  moveTo(window, place);
+}
+
 }  // namespace platform::qt

@@ -92,7 +92,7 @@ TEST_F(FullCatalogue, StopsAtTheTableLimitWhenAborting) {
   EXPECT_EQ(messages(mark), Lines{std::string("Not found: ") + pastText +
                                   " lies beyond the table limit: the table holds the first 999999 "
                                   "maps of order 20 (Generate with Abort at limit off counts them "
-                                  "all)."});
+                                  "all); Flex... (Ctrl+E) can still flex it from its code."});
 
   // Counting on past the limit stores nothing more and changes no stored map.
   fparameters->sabort.setChecked(false);
@@ -119,6 +119,7 @@ TEST_F(FullCatalogue, StopsAtTheTableLimitWhenAborting) {
   EXPECT_EQ(messages(mark),
             (Lines{std::string("Not found: ") + pastText +
                        " lies beyond the table limit: the table holds the first 999999 of the "
-                       "11944614 maps of order 20.",
+                       "11944614 maps of order 20; Flex... (Ctrl+E) can still flex it from "
+                       "its code.",
                    "Not found: 20/11944615: order 20 has 11944614 maps, numbered from 1."}));
 }

@@ -22,6 +22,11 @@ class CallLog : public Canvas {
   void ellipse(int x1, int y1, int x2, int y2) override {
     add("ellipse", {x1, y1, x2, y2}, withPen() + withBrush());
   }
+  void polygon(std::span<const platform::Point> points) override {
+    std::vector<int> args;
+    for (const platform::Point& p : points) args.insert(args.end(), {p.x, p.y});
+    add("polygon", args, withPen() + withBrush());
+  }
   void fillRect(const platform::Rect& r) override {
     add("fillRect", {r.left, r.top, r.right, r.bottom}, withBrush());
   }
@@ -65,6 +70,10 @@ class Recording : public CallLog {
   void ellipse(int x1, int y1, int x2, int y2) override {
     list.ellipse(x1, y1, x2, y2, pen, brush.color);
     CallLog::ellipse(x1, y1, x2, y2);
+  }
+  void polygon(std::span<const platform::Point> points) override {
+    list.polygon(points, pen, brush.color);
+    CallLog::polygon(points);
   }
   void fillRect(const platform::Rect& r) override {
     list.fillRect(r, brush.color);
@@ -114,6 +123,13 @@ void drawALittleOfEverything(Canvas& c) {
   c.textOut(40, 60, "3");
   c.brush.color = platform::clSilver;
   c.fillRect({50, 5, 60, 15});
+  // Polygons take the pen and brush of the ellipses; their points stay their own.
+  const platform::Point triangle[] = {{70, 10}, {90, 10}, {80, 27}};
+  c.brush.color = platform::clBlue;
+  c.polygon(triangle);
+  c.pen.color = platform::clRed;
+  const platform::Point square[] = {{70, 40}, {80, 40}, {80, 50}, {70, 50}};
+  c.polygon(square);
 }
 
 TEST(DisplayList, GivesBackEveryDrawingCallWithItsSettings) {

@@ -43,12 +43,24 @@ class LineSave : public ::testing::Test {
   std::string folder;
 };
 
+// Small blocks make the text many blocks ahead of the writing: they still
+// reach the file in order, and progress only ever goes forward.
 TEST_F(LineSave, WritesEveryLineAndReportsProgress) {
   const std::string name = folder + "/messages.txt";
-  std::size_t lastReport = 0;
-  EXPECT_EQ(platform::saveLines(store, name, [&](std::size_t done) { lastReport = done; }), 0);
-  EXPECT_EQ(contents(name), expected());
-  EXPECT_EQ(lastReport, store.count());
+  for (const std::size_t blockBytes :
+       {platform::saveBlockBytes, std::size_t{4096}, std::size_t{64}}) {
+    SCOPED_TRACE(blockBytes);
+    std::size_t lastReport = 0;
+    bool forward = true;
+    const auto progress = [&](std::size_t done) {
+      forward = forward && done > lastReport;
+      lastReport = done;
+    };
+    EXPECT_EQ(platform::saveLines(store, name, progress, blockBytes), 0);
+    EXPECT_EQ(contents(name), expected());
+    EXPECT_EQ(lastReport, store.count());
+    EXPECT_TRUE(forward);
+  }
 
   platform::LineStore empty;
   EXPECT_EQ(platform::saveLines(empty, name), 0);
@@ -66,7 +78,8 @@ TEST_F(LineSave, AFailureKeepsTheOldFile) {
   rlimit small = old;
   small.rlim_cur = 4096;
   setrlimit(RLIMIT_FSIZE, &small);
-  const int error = platform::saveLines(store, name);
+  // Small blocks, so that the text is still being made when a write fails.
+  const int error = platform::saveLines(store, name, {}, 4096);
   setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, SIG_DFL);
   EXPECT_EQ(error, EFBIG);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/outputfile.h"
 #include "platform/picture.h"
 #include "support/files.h"
 
@@ -46,13 +47,15 @@ class PictureFileTest : public ::testing::Test {
     folder = std::string(::testing::TempDir()) + "quorvane-pictures-XXXXXX";
     ASSERT_NE(mkdtemp(folder.data()), nullptr);
     platform::pictureHooks().render = [this](const Picture&, PictureFormat format,
-                                             const PictureFile& file, std::string& bytes,
-                                             std::string& reason) {
+                                             const PictureFile& file, int fd, std::string& reason) {
+      // A failure comes part way, after some bytes are written.
+      const std::string bytes =
+          std::to_string(static_cast<int>(format)) + " " + std::to_string(file.scale);
+      if (platform::writeAll(fd, bytes.data(), bytes.size()) != 0) return false;
       if (failRender) {
         reason = "no room for it";
         return false;
       }
-      bytes = std::to_string(static_cast<int>(format)) + " " + std::to_string(file.scale);
       return true;
     };
   }
@@ -84,6 +87,9 @@ TEST_F(PictureFileTest, AFailureLeavesTheOldFileAsItWas) {
   failRender = true;
   EXPECT_EQ(write(name), "no room for it");
   EXPECT_EQ(readFile(name), "the older picture");
+  EXPECT_EQ(write(folder + "/new.svg"), "no room for it");
+  EXPECT_EQ(std::system(("test $(ls -A '" + folder + "' | wc -l) -eq 1").c_str()), 0)
+      << "a file is left behind";
 
   failRender = false;
   EXPECT_EQ(write(folder + "/maps.txt"), "the name must end in .png, .svg or .pdf");

@@ -36,6 +36,14 @@ void RecordingCanvas::ellipse(int x1, int y1, int x2, int y2) {
   inner_.ellipse(x1, y1, x2, y2);
 }
 
+void RecordingCanvas::polygon(std::span<const platform::Point> points) {
+  std::vector<int> args;
+  for (const platform::Point& p : points) args.insert(args.end(), {p.x, p.y});
+  record("polygon", std::move(args));
+  sync();
+  inner_.polygon(points);
+}
+
 void RecordingCanvas::fillRect(const platform::Rect& r) {
   record("fillRect", {r.left, r.top, r.right, r.bottom});
   sync();

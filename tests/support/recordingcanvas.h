@@ -10,7 +10,7 @@
 class RecordingCanvas : public platform::Canvas {
  public:
   struct Call {
-    std::string op;         // "moveTo", "lineTo", "ellipse", "fillRect", "textOut", "pixel"
+    std::string op;         // "moveTo", "lineTo", "ellipse", "polygon", "fillRect", "textOut", "pixel"
     std::vector<int> args;  // coordinates as passed
     std::string text;       // textOut only
     platform::Pen pen;
@@ -27,6 +27,7 @@ class RecordingCanvas : public platform::Canvas {
   void moveTo(int x, int y) override;
   void lineTo(int x, int y) override;
   void ellipse(int x1, int y1, int x2, int y2) override;
+  void polygon(std::span<const platform::Point> points) override;
   void fillRect(const platform::Rect& r) override;
   int textWidth(const std::string& text) override;
   int textHeight(const std::string& text) override;

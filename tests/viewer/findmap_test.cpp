@@ -124,6 +124,9 @@ TEST_F(FindMapTest, SaysWhyItFindsNothing) {
        "Not found: 21/1 is a map of order 21, which lies beyond the table limit (5800654 "
        "maps)."},
       {"625", "Not found: 625 is no walk of any order 3 to 21."},
+      {"1252525252524777777",
+       "Not found: 1252525252524777777 is a map of order 21, which lies beyond the table limit "
+       "(5800654 maps); Flex... (Ctrl+E) can still flex it from its code."},
       {"100001b", "Not found: 100001b is no walk of any order 3 to 21."},
       {"1111111", "Not found: no map of order 7 has the strip 1111111."},
       {"111111111111111111111", "Not found: order 21 lies beyond the table limit."},

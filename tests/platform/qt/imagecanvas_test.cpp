@@ -46,6 +46,14 @@ class FreshPainterCanvas : public Canvas {
     painter.setBrush(toQColor(brush.color));
     painter.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
   }
+  void polygon(std::span<const platform::Point> points) override {
+    QPainter painter(&image);
+    preparePen(painter);
+    painter.setBrush(toQColor(brush.color));
+    QPolygon shape;
+    for (const platform::Point& p : points) shape << QPoint(p.x, p.y);
+    painter.drawPolygon(shape);
+  }
   void fillRect(const platform::Rect& r) override {
     QPainter painter(&image);
     painter.fillRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top),
@@ -118,8 +126,12 @@ void drawMixture(Canvas& canvas) {
       canvas.font.bold = below(2) == 1;
       const std::string text = std::to_string(below(1000)) + "," + std::to_string(below(10));
       canvas.textOut(x - canvas.textWidth(text) / 2, y - canvas.textHeight(text) / 2, text);
-    } else {
+    } else if (what < 98) {
       canvas.fillRect({x, y, x + below(80), y + below(80)});
+    } else {
+      const platform::Point triangle[] = {
+          {x, y}, {x + below(120) - 60, y + below(120) - 60}, {x + below(120), y + below(60)}};
+      canvas.polygon(triangle);
     }
   }
 }

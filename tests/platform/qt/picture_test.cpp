@@ -20,6 +20,7 @@
 #include "platform/qt/picturerender.h"
 #include "platform/qt/sharpraster.h"
 #include "shell/viewcommand.h"
+#include "support/files.h"
 #include "support/programtest.h"
 
 using platform::qt::ImageCanvas;
@@ -127,8 +128,8 @@ TEST_F(PictureTest, TheSvgReadBackAgreesWithTheRasterWithinAPixel) {
     const auto recorded = draw(view, true);
     std::string bytes;
     std::string reason;
-    ASSERT_TRUE(platform::qt::renderPicture({&recorded->displayList(), fmain->caption()},
-                                            platform::PictureFormat::svg, file, bytes, reason))
+    ASSERT_TRUE(platform::qt::renderPictureBytes({&recorded->displayList(), fmain->caption()},
+                                                 platform::PictureFormat::svg, file, bytes, reason))
         << reason;
     EXPECT_NE(bytes.find("<title>" + fmain->caption() + "</title>"), std::string::npos);
 
@@ -146,6 +147,30 @@ TEST_F(PictureTest, TheSvgReadBackAgreesWithTheRasterWithinAPixel) {
     EXPECT_EQ(strays(raster, 0, rendered, 0), 0);
     EXPECT_EQ(strays(rendered, 127, raster, 0), 0);
   }
+}
+
+// A picture file is written as it is made: it holds exactly the bytes the
+// same picture makes in memory, sharp PNG and SVG alike.
+TEST_F(PictureTest, TheFileHoldsTheBytesMadeInMemory) {
+  const auto recorded = draw(views[2], true);
+  const platform::Picture picture{&recorded->displayList(), fmain->caption()};
+  const auto installed = platform::pictureHooks().render;
+  platform::pictureHooks().render = platform::qt::renderPicture;
+  char folder[] = "/tmp/quorvane-picture-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  for (const platform::PictureFile& file :
+       {platform::PictureFile{std::string(folder) + "/view.svg"},
+        platform::PictureFile{std::string(folder) + "/view.png", 2}}) {
+    SCOPED_TRACE(file.name);
+    std::string bytes;
+    std::string reason;
+    ASSERT_TRUE(platform::qt::renderPictureBytes(picture, *platform::pictureFormatOf(file.name),
+                                                 file, bytes, reason));
+    ASSERT_EQ(platform::writePictureFile(picture, file), "");
+    EXPECT_TRUE(readFile(file.name) == bytes);
+  }
+  platform::pictureHooks().render = installed;
+  std::system(("rm -rf " + std::string(folder)).c_str());
 }
 
 // The fraction of pixels in which two images differ by more than a quarter

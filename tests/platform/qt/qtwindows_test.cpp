@@ -23,6 +23,7 @@
 #include "forms/quorvane1.h"
 #include "forms/quorvane2.h"
 #include "forms/quorvane3.h"
+#include "forms/quorvane4.h"
 #include "platform/application.h"
 #include "platform/qt/errorbox.h"
 #include "platform/qt/fontchooser.h"
@@ -30,6 +31,7 @@
 #include "platform/qt/keys.h"
 #include "platform/qt/logview.h"
 #include "platform/qt/paintboxwidget.h"
+#include "shell/flexcommands.h"
 #include "support/programtest.h"
 #include "support/widgetclick.h"
 
@@ -278,8 +280,8 @@ TEST_F(QtWindowsTest, PopupMenuHasTheFormsItemsAndRunsThem) {
   for (QAction* a : menu->actions()) captions << a->text();
   EXPECT_EQ(captions, (QStringList{"Parameters", "Messages", "Save picture...\tCtrl+S",
                                    "Print...\tCtrl+P", "Folding template...\tCtrl+T",
-                                   "Find map...\tCtrl+F", "Export order as CSV...", "Help\tF1",
-                                   "About", "Exit\tCtrl+Q"}));
+                                   "Find map...\tCtrl+F", "Flex...\tCtrl+E",
+                                   "Export order as CSV...", "Help\tF1", "About", "Exit\tCtrl+Q"}));
   EXPECT_FALSE(messagesWindow->isVisible());
   menu->actions()[1]->trigger();
   EXPECT_TRUE(fmessages->visible());
@@ -442,3 +444,41 @@ TEST(FontChooser, KeepsTheProgramsFontUntilTheUserChangesIt) {
 }
 
 }  // namespace
+
+// The Flexagon window: its drawing surface lies below the row of buttons and
+// keeps there when the window grows, a key flexes, a button flexes, and the
+// timer ticks only while the program asks it to.
+TEST_F(QtWindowsTest, FlexagonWindowDrawsBelowItsButtonsFlexesByKeysAndTicksItsTimer) {
+  FormWindow window(*fflexagon, FormWindow::CloseAction::Hide);
+  auto* surface = window.findChild<platform::qt::PaintBoxWidget*>("canvas2");
+  ASSERT_NE(surface, nullptr);
+  EXPECT_EQ(surface->geometry(), QRect(0, flexButtonRowHeight, window.width(),
+                                       window.height() - flexButtonRowHeight));
+  window.show();
+  window.resize(window.width() + 100, window.height() + 50);
+  EXPECT_EQ(surface->geometry(), QRect(0, flexButtonRowHeight, window.width(),
+                                       window.height() - flexButtonRowHeight));
+  auto* pinch = widget<QAbstractButton>(window, "bpinch");
+  ASSERT_NE(pinch, nullptr);
+  EXPECT_LT(pinch->geometry().bottom(), flexButtonRowHeight);
+
+  run([] { flexMapCommand("000"); });
+  const std::string start = flexStatus();
+  EXPECT_EQ(start.substr(start.size() - 4), " 1 3");
+  window.sendKey(Qt::Key_P, Qt::NoModifier, "p");
+  EXPECT_NE(flexStatus(), start);
+  window.sendKey(Qt::Key_P, Qt::ShiftModifier, "P");
+  EXPECT_EQ(flexStatus(), start);
+  pinch->click();
+  EXPECT_NE(flexStatus(), start);
+
+  auto* timer = window.findChild<QTimer*>("timer1");
+  ASSERT_NE(timer, nullptr);
+  int ticks = 0;
+  fflexagon->timer1.onTimer = [&ticks] { ++ticks; };
+  fflexagon->timer1.setEnabled(true);
+  EXPECT_TRUE(timer->isActive());
+  QTRY_VERIFY_WITH_TIMEOUT(ticks >= 2, 2000);
+  fflexagon->timer1.setEnabled(false);
+  EXPECT_FALSE(timer->isActive());
+}

@@ -1,0 +1,5 @@
+#pragma once
+#include "platform/helpdocument.h"
+
+// The help's lines for the Flexagon window: its marks and its keys.
+platform::HelpSection flexagonHelpSection();
