@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,9 +33,10 @@ struct Run {
 
 // Maps of each order, known in advance, so a run can tell how far it is:
 // the work of an order is the number of maps it extends times their zeros.
-constexpr int knownTypes[] = {0,    0,     0,     1,      1,      1,       3,
-                              4,    12,    27,    82,     228,    733,     2282,
-                              7528, 24834, 83898, 285357, 983244, 3412420, 11944614};
+constexpr int knownTypes[] = {0,    0,     0,     1,      1,      1,       3,       4,
+                              12,   27,    82,    228,    733,    2282,    7528,    24834,
+                              83898, 285357, 983244, 3412420, 11944614, 42080170};
+static_assert(std::size(knownTypes) == maxOrder + 1);
 
 // Parents extended between two reports of progress.
 constexpr int progressStep = 16384;
@@ -131,6 +133,8 @@ bool generateOrder(Run& run, int n) {
 }
 
 }  // namespace
+
+int knownOrderTypes(int n) { return n >= firstOrder && n <= maxOrder ? knownTypes[n] : 0; }
 
 GenerationOutcome generateMaps(Catalogue& catalogue, const GenerationSettings& settings,
                                GenerationListener& listener) {

@@ -5,6 +5,11 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/orderscan.h"
 
+// The number of maps of order n as known before any run (3 to 21, else 0):
+// for planning, such as which order a catalogue index lies in. The runs
+// themselves count them.
+int knownOrderTypes(int n);
+
 // What one Generate is asked to do.
 struct GenerationSettings {
   bool listOnScreen = false;

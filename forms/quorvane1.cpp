@@ -36,6 +36,7 @@ Tfmain::Tfmain()
       {"Findmap1", "Find map...", {}, "Ctrl+F"},
       {"Identify1", "Identify a flexagon...", {}, "Ctrl+I"},
       {"Flex1", "Flex...", {}, "Ctrl+E"},
+      {"ExportCsv1", "Export order as CSV...", {}, {}},
       {"Help1", "Help", {}, "F1"},
       {"About1", "About", {}, {}},
       {"Exit1", "Exit", {}, "Ctrl+Q"},

@@ -3,6 +3,7 @@
 #include "platform/identifydialog.h"
 #include "platform/paintbox.h"
 #include "platform/popupmenu.h"
+#include "platform/savedialog.h"
 #include "platform/statusbar.h"
 #include "platform/templatedialog.h"
 
@@ -21,6 +22,9 @@ class Tfmain : public platform::Form {
   platform::TemplateDialog TemplateDialog1;
   // Identifies a paper flexagon by its strip and faces.
   platform::IdentifyDialog IdentifyDialog1{"IdentifyDialog1"};
+  // Asks where "Export order as CSV..." writes the order's list.
+  platform::SaveDialog CsvDialog1{"CsvDialog1", "Export order as CSV", "",
+                                  "CSV files (*.csv);;All files (*)"};
 };
 
 extern Tfmain* fmain;

@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
   platform::pageDocumentMaker() = platform::qt::makePageDocument;
   platform::qt::installPictureHooks();
   fmessages->SaveDialog1.runner = platform::qt::saveDialogRunner();
+  fmain->CsvDialog1.runner = platform::qt::saveDialogRunner();
   platform::qt::installHelpDisplays();
   platform::qt::fitWindowsToScreen(mainWindow, messagesWindow, parametersWindow);
   platform::qt::fitWindowToScreen(flexagonWindow);

@@ -1,6 +1,7 @@
 #include "shell/mainwindowevents.h"
 
 #include "platform/keys.h"
+#include "shell/exportcommand.h"
 #include "shell/findcommand.h"
 #include "shell/flexcommands.h"
 #include "shell/foldingcommand.h"
@@ -63,6 +64,7 @@ void SavePicture1Click() { savePicture(); }
 void Print1Click() { printPicture(); }
 void Exit1Click() { menuCommand(menuExit); }
 void FoldingTemplate1Click() { foldingTemplateCommand(); }
+void ExportCsv1Click() { exportOrderCommand(); }
 void Help1Click() { showHelp(); }
 void About1Click() { showAbout(); }
 
@@ -88,6 +90,7 @@ void connectMainWindow(Tfmain& form) {
     if (item.name == "Print1") item.onClick = Print1Click;
     if (item.name == "Exit1") item.onClick = Exit1Click;
     if (item.name == "FoldingTemplate1") item.onClick = FoldingTemplate1Click;
+    if (item.name == "ExportCsv1") item.onClick = ExportCsv1Click;
     if (item.name == "Help1") item.onClick = Help1Click;
     if (item.name == "About1") item.onClick = About1Click;
   }

@@ -91,12 +91,19 @@ std::string suggestedTemplateFile(const Catalogue& catalogue, const std::string&
 
 std::string writeFoldingTemplate(const Catalogue& catalogue, int index, bool normalise,
                                  const platform::TemplateChoice& choice) {
-  if (!templateMapInView(catalogue, index)) return noMapInView;
+  return writeFoldingTemplateFile(catalogue, index, normalise, choice).line;
+}
+
+TemplateWriting writeFoldingTemplateFile(const Catalogue& catalogue, int index, bool normalise,
+                                         const platform::TemplateChoice& choice) {
+  using W = TemplateWriting;
+  if (!templateMapInView(catalogue, index)) return {W::failed, noMapInView};
   const std::optional<double> side = sideOf(choice.sideMm);
   if (!side) {
-    return platform::formatText(
-        "The triangle's side must be a number of millimetres from %g to %g, not \"%s\".",
-        minTemplateSideMm, maxTemplateSideMm, choice.sideMm.c_str());
+    return {W::badChoice,
+            platform::formatText(
+                "The triangle's side must be a number of millimetres from %g to %g, not \"%s\".",
+                minTemplateSideMm, maxTemplateSideMm, choice.sideMm.c_str())};
   }
   const std::optional<double> bleed = bleedOf(choice.bleedMm);
   if (!bleed) {
@@ -105,32 +112,34 @@ std::string writeFoldingTemplate(const Catalogue& catalogue, int index, bool nor
         minBleedMm, maxBleedMm, choice.bleedMm.c_str());
   }
   if (choice.paper < 0 || choice.paper >= platform::paperCount) {
-    return platform::formatText("There is no paper number %d for the template.", choice.paper);
+    return {W::badChoice,
+            platform::formatText("There is no paper number %d for the template.", choice.paper)};
   }
   const std::optional<platform::PageFormat> format = formatOf(choice.file);
   if (!format) {
-    return platform::formatText("The template file \"%s\" must end in .pdf or .svg.",
-                                platform::echoText(choice.file).c_str());
+    return {W::badChoice, platform::formatText("The template file \"%s\" must end in .pdf or .svg.",
+                                               platform::echoText(choice.file).c_str())};
   }
 
   const int n = catalogue.orderOfIndex(index);
   const MapCode code = catalogue.mapTable[index];
   // A slot past the orders generated last may hold a code of another order.
   StripFaces strip;
-  if (!buildStripFaces(code, n, strip)) return "Face pair not found!";
+  if (!buildStripFaces(code, n, strip)) return {W::failed, "Face pair not found!"};
   const TemplateMap map{mapIdentity(catalogue, index), code, n, normalise};
   const FoldingTemplate t = makeFoldingTemplate(map, {*side, choice.paper, *bleed});
   std::string bytes;
   try {
     bytes = documentOf(t, *format);
   } catch (const std::exception& e) {
-    return cannotWrite(choice.file, e.what());
+    return {W::failed, cannotWrite(choice.file, e.what())};
   }
   if (const int error = platform::writeWholeFile(choice.file, bytes); error != 0) {
-    return cannotWrite(choice.file, std::strerror(error));
+    return {W::failed, cannotWrite(choice.file, std::strerror(error))};
   }
   const int pieces = static_cast<int>(t.pieces.size());
-  return platform::formatText("Folding template of %s written to %s: %d piece%s on %d sheet%s.",
-                              map.identity.c_str(), platform::echoText(choice.file).c_str(), pieces,
-                              pieces == 1 ? "" : "s", t.sheets, t.sheets == 1 ? "" : "s");
+  return {W::written,
+          platform::formatText("Folding template of %s written to %s: %d piece%s on %d sheet%s.",
+                               map.identity.c_str(), platform::echoText(choice.file).c_str(),
+                               pieces, pieces == 1 ? "" : "s", t.sheets, t.sheets == 1 ? "" : "s")};
 }

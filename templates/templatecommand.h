@@ -19,6 +19,17 @@ constexpr const char* defaultTemplateSideMm = "40";
 std::string writeFoldingTemplate(const Catalogue& catalogue, int index, bool normalise,
                                  const platform::TemplateChoice& choice);
 
+// The same, telling also how it went: the file written, or nothing written
+// because of what was asked (a side, paper or file name it cannot take), or
+// because of the map or the file system.
+struct TemplateWriting {
+  enum Outcome { written, badChoice, failed };
+  Outcome outcome = failed;
+  std::string line;
+};
+TemplateWriting writeFoldingTemplateFile(const Catalogue& catalogue, int index, bool normalise,
+                                         const platform::TemplateChoice& choice);
+
 // True when `index` names a map the catalogue holds, so that there is a
 // template to ask for.
 bool templateMapInView(const Catalogue& catalogue, int index);

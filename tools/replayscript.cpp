@@ -34,6 +34,7 @@
 #include "platform/qt/picturedialogs.h"
 #include "platform/qt/picturerender.h"
 #include "platform/radiogroup.h"
+#include "shell/exportcommand.h"
 #include "shell/flexcommands.h"
 #include "shell/messagesevents.h"
 
@@ -142,6 +143,12 @@ ReplayScript::ReplayScript(platform::qt::ImageCanvas& canvas, std::ostream& out,
   fmain->TemplateDialog1.runner = [this](platform::TemplateChoice& choice) {
     if (!nextTemplate_) return false;
     choice = *nextTemplate_;
+    return true;
+  };
+  // So does the file dialog of "Export order as CSV...".
+  fmain->CsvDialog1.runner = [this](const platform::SaveDialog&, std::string& chosen) {
+    if (!nextCsvFile_) return false;
+    chosen = *nextCsvFile_;
     return true;
   };
   // The dialogs of "Save picture..." and "Print..." answer their lines too.
@@ -268,6 +275,8 @@ ReplayScript::Outcome ReplayScript::perform(const std::string& verb, const std::
     ok = savePicture(rest, "FlexSavePicture1");
   } else if (verb == "print") {
     ok = print(rest);
+  } else if (verb == "export-csv") {
+    ok = exportCsv(rest);
   } else if (verb == "template") {
     ok = makeTemplate(rest);
   } else if (verb == "select-all") {
@@ -700,6 +709,29 @@ bool ReplayScript::print(const std::string& what) {
     return false;
   }
   out_.flush();
+  return true;
+}
+
+// FILE [ORDER]: "Export order as CSV..." with its dialog answering FILE, for
+// the order in view; with ORDER, that order. A failure, which the log
+// reports, is also told on standard error.
+bool ReplayScript::exportCsv(const std::string& args) {
+  std::string file = args;
+  int order = 0;
+  const std::size_t space = args.find_last_of(" \t");
+  if (space != std::string::npos && parseInt(args.substr(space + 1), order)) {
+    file = args.substr(0, args.find_last_not_of(" \t", space) + 1);
+  }
+  if (file.empty()) return false;
+  std::string failure;
+  if (order != 0) {
+    handle([&] { failure = exportOrderAsCsv(file, order); });
+  } else {
+    nextCsvFile_ = file;
+    handle([] { fmain->menu1.choose("ExportCsv1"); });
+    nextCsvFile_.reset();
+  }
+  if (!failure.empty()) err_ << failure << std::endl;
   return true;
 }
 

@@ -49,6 +49,7 @@ class ReplayScript {
   bool printPicture(const std::string& target);
   bool print(const std::string& what);
   bool makeTemplate(const std::string& args);
+  bool exportCsv(const std::string& args);
   bool select(const std::string& args);
   void copy();
   void find(bool forward);
@@ -63,5 +64,6 @@ class ReplayScript {
   // What the save and print dialogs answer when the menu asks next.
   std::optional<platform::PictureFile> nextPictureFile_;
   std::optional<std::string> nextPrinter_;
+  std::optional<std::string> nextCsvFile_;
   std::string findText_;
 };

@@ -49,6 +49,10 @@ FindOutcome findOutcomeOf(const Catalogue& catalogue, const std::string& text,
   }
   outcome.lines.push_back("Found: " + mapIdentity(catalogue, found.matches.front().index));
   outcome.found = found.matches.front().index;
+  for (const MapMatch& match : found.matches) {
+    outcome.matches.push_back(match.index);
+    outcome.matchLines.push_back(matchLine(catalogue, match, severalReadings));
+  }
   if (severalReadings && found.matches.size() == 1) {
     outcome.linesAfter.push_back(formatText("Read %s as %s.", shortened(text).c_str(),
                                             found.matches.front().reading.c_str()));

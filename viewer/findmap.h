@@ -13,6 +13,10 @@ extern const char* const findPrompt;
 struct FindOutcome {
   std::vector<std::string> lines;  // for the Messages window, before the map is shown
   int found = 0;  // catalogue index of the map to show alone, 0 when none was found
+  std::vector<int> matches;  // every map found, the one shown first
+  // The same as lines: "#INDEX (n=ORDER #NUMBER): OCTAL", with the reading
+  // that found each when the text could be read more than one way.
+  std::vector<std::string> matchLines;
   std::vector<std::string> linesAfter;  // once it is shown
 };
 

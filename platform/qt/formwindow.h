@@ -57,7 +57,6 @@ class FormWindow : public QWidget {
   void addMenuShortcuts();
   void followForm();
   void becomeActive();
-  void placeFillers();
 
   Form& form_;
   CloseAction closeAction_;

@@ -188,7 +188,7 @@ class FlexMenuTest : public ViewerTest {
   std::string offered() {
     std::string seen = "(not asked)";
     platform::inputQueryRunner() = [&seen](const std::string&, const std::string&,
-                                           std::string& value) {
+                                           const std::string&, std::string& value) {
       seen = value;
       return false;
     };

@@ -282,7 +282,8 @@ TEST_F(QtWindowsTest, PopupMenuHasTheFormsItemsAndRunsThem) {
   EXPECT_EQ(captions, (QStringList{"Parameters", "Messages", "Save picture...\tCtrl+S",
                                    "Print...\tCtrl+P", "Folding template...\tCtrl+T",
                                    "Find map...\tCtrl+F", "Identify a flexagon...\tCtrl+I",
-                                   "Flex...\tCtrl+E", "Help\tF1", "About", "Exit\tCtrl+Q"}));
+                                   "Flex...\tCtrl+E", "Export order as CSV...", "Help\tF1",
+                                   "About", "Exit\tCtrl+Q"}));
   EXPECT_FALSE(messagesWindow->isVisible());
   menu->actions()[1]->trigger();
   EXPECT_TRUE(fmessages->visible());

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/generation.h"
+
+// The maps of a run of orders, generated on demand: what the command line
+// and the Python module read instead of a Generate pressed by hand. Orders
+// 20 and 21 are counted in full (the table holds only the first part of
+// order 20), since neither needs the maps kept.
+
+// A run of maps of one order with consecutive numbers, in catalogue order.
+// Maps past the table's end have no catalogue index: firstIndex is then 0.
+struct OrderMaps {
+  int order = 0;
+  int firstNumber = 1;
+  int firstIndex = 0;
+  const MapCode* codes = nullptr;
+  std::size_t count = 0;
+};
+
+// Hears the maps as they are found, on the calling thread.
+using OrderMapsVisitor = std::function<void(const OrderMaps&)>;
+// How far the run is, 0 to 1.
+using OrderMapsProgress = std::function<void(double)>;
+
+// Generates into catalogue from order 3 up to `last` and hands every map of
+// orders first..last to visit, in runs, in catalogue order. The catalogue
+// then holds what the table has room for. The run's outcome gives every
+// order's count.
+GenerationOutcome visitOrderMaps(Catalogue& catalogue, int first, int last,
+                                 const OrderMapsVisitor& visit,
+                                 const OrderMapsProgress& progress = {});
+
+// Generates into catalogue up to `last` (up to the table limit, with the
+// counts of the orders past it) unless it holds those orders already.
+void generateUpTo(Catalogue& catalogue, int last, const OrderMapsProgress& progress = {});
+
+// The number of maps of order n (3 to 21).
+int countOrderMaps(Catalogue& catalogue, int n, const OrderMapsProgress& progress = {});

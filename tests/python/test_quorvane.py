@@ -1,0 +1,106 @@
+"""The Python module as a user calls it."""
+import numpy
+import pytest
+
+import quorvane
+
+# The number of maps of orders 3 to 19.
+KNOWN_COUNTS = [1, 1, 1, 3, 4, 12, 27, 82, 228, 733, 2282, 7528, 24834, 83898, 285357,
+                983244, 3412420]
+
+
+def test_codes_are_the_catalogue_in_order():
+    for order, count in enumerate(KNOWN_COUNTS[:12], start=3):
+        codes = quorvane.codes(order)
+        assert codes.dtype == numpy.uint64
+        assert len(codes) == count == quorvane.count(order)
+        # Every code has 3n-6 bits with n zeros, and they fall strictly.
+        ones = [bin(int(c)).count("1") for c in codes]
+        assert ones == [2 * order - 6] * count
+        assert all(codes[:-1] > codes[1:])
+    assert list(quorvane.codes(6)) == [0o7124, 0o6464, 0o6314]
+
+
+def test_codes_hand_out_their_own_buffer():
+    codes = quorvane.codes(12)
+    assert codes.base is not None
+    assert not codes.flags.owndata
+    again = quorvane.codes(12)
+    assert numpy.array_equal(codes, again)
+    assert codes.ctypes.data != again.ctypes.data
+
+
+def test_progress_is_heard_and_its_errors_raised():
+    heard = []
+    quorvane.codes(16, progress=heard.append)
+    assert heard and all(0 <= f <= 1 for f in heard)
+
+    def fail(_fraction):
+        raise RuntimeError("stop")
+
+    with pytest.raises(RuntimeError, match="stop"):
+        quorvane.count(17, progress=fail)
+
+
+def test_maps_of_an_order():
+    maps = quorvane.maps(9)
+    assert [m.number for m in maps] == list(range(1, 28))
+    assert [m.code for m in maps] == list(quorvane.codes(9))
+    assert maps[0].index == quorvane.find("9/1")[0].index
+
+
+def test_find_gives_maps():
+    (found,) = quorvane.find("9/8")
+    assert (found.order, found.number) == (9, 8)
+    assert found.octal == format(found.code, "o")
+    assert found.bits == format(found.code, "021b")
+    assert repr(found).startswith("<quorvane.Map #")
+    # A strip shared by several maps lists every one.
+    assert len(quorvane.find("101010101")) >= 2
+
+
+def test_a_map_s_strip_walk_triangulation_and_record():
+    (m,) = quorvane.find("#10")
+    assert m.strip() == ("1100101", [1, 2, 6, 7, 7, 4, 2], [3, 4, 5, 3, 6, 5, 1])
+    assert m.strip(normalise=True) == ("1101011", [2, 1, 1, 5, 6, 3, 5], [4, 3, 2, 4, 7, 7, 6])
+    assert m.record() == "10,7,4,66264,110110010110100,1100101,1 2 6 7 7 4 2,3 4 5 3 6 5 1"
+    assert m.record("text") == "  10    4 110110010110100 (66264o)"
+    triangles = m.triangulation()
+    assert len(triangles) == 5 and triangles[0] == (1, 2, 3)
+    walk = m.walk()
+    assert len(walk) == 15 and walk[0] == (0.0, 0.0)
+
+
+def test_pictures_templates_and_flexing(tmp_path):
+    (m,) = quorvane.find("#1")
+    assert "<svg" in m.svg(faces=True)
+    line = m.template(str(tmp_path / "t.pdf"), side_mm=30)
+    assert line.startswith("Folding template of #1 (n=3 #1)")
+    assert (tmp_path / "t.pdf").read_bytes()[:4] == b"%PDF"
+    flexagon = m.flex()
+    assert flexagon.traverse() == "P>P>P"
+    assert len(flexagon.states()) == 3
+    top = flexagon.faces[0]
+    assert flexagon.do("P")
+    assert flexagon.faces[0] != top
+    # It opens at every other corner: not again at the same one.
+    assert not flexagon.do("P")
+    assert flexagon.do(">P")
+
+
+@pytest.mark.parametrize("call, error, message", [
+    (lambda: quorvane.codes(22), ValueError, "there is no order 22"),
+    (lambda: quorvane.count(2), ValueError, "there is no order 2"),
+    (lambda: quorvane.maps(20), ValueError, "beyond the table limit"),
+    (lambda: quorvane.find("7777"), ValueError, "is no walk"),
+    (lambda: quorvane.find("99/1"), ValueError, "there is no order 99"),
+    (lambda: quorvane.find("#1")[0].record("xml"), ValueError, "no record format"),
+    (lambda: quorvane.find("#1")[0].template("/tmp/x.pdf", side_mm=1e9), ValueError,
+     "from 10 to 150"),
+    (lambda: quorvane.find("#1")[0].template("/tmp/x.pdf", paper="a3"), ValueError, "no paper"),
+    (lambda: quorvane.find("#1")[0].template("/no/such/folder/x.pdf"), OSError, "Cannot write"),
+    (lambda: quorvane.find("#1")[0].flex().do("PQ"), ValueError, "Q"),
+])
+def test_bad_input_raises_with_the_program_s_message(call, error, message):
+    with pytest.raises(error, match=message):
+        call()
