@@ -18,7 +18,7 @@ constexpr double largestSideMm = 9;
 constexpr double smallestSideMm = 4.5;
 constexpr double captionMm = 2.6;
 // Room above and below the row for the arrows, in triangle sides.
-constexpr double arrowRoom = 0.55;
+constexpr double arrowRoom = 0.9;
 constexpr double pictureGapMm = 4;
 
 const double rowHeightPerSide = std::sqrt(3.0) / 2;
@@ -118,11 +118,12 @@ struct Row {
 
 // A curved arrow from the second pile's centre to the first's, arching
 // above the row for a fold over and below it for a fold under.
-void drawFoldArrow(PageSurface& surface, const Row& row, const PictureFold& fold) {
+void drawFoldArrow(PageSurface& surface, const Row& row, const PictureFold& fold, int face) {
   const PagePoint from = row.centre(fold.joint + 1);
   const PagePoint to = row.centre(fold.joint);
-  const double rise = fold.over ? -(row.height() / 2 + arrowRoom * row.side * 0.8)
-                                : row.height() / 2 + arrowRoom * row.side * 0.8;
+  // The arch's height beyond the row, leaving room for the face's number.
+  const double reach = row.height() / 2 + 0.4 * row.side;
+  const double rise = fold.over ? -reach : reach;
   const double baseY = row.at.y + row.height() / 2;
   const platform::LineStyle& style = fold.over ? overStyle() : underStyle();
   constexpr int segments = 10;
@@ -153,6 +154,12 @@ void drawFoldArrow(PageSurface& surface, const Row& row, const PictureFold& fold
     const PagePoint wing{to.x - head * (ux * c - uy * s), to.y - head * (uy * c + ux * s)};
     surface.line(to, wing, solid);
   }
+  // The number whose faces meet, past the arch's top.
+  const double numberMm = 0.36 * row.side;
+  const double x = (from.x + to.x) / 2;
+  const double y = fold.over ? baseY + rise - 0.12 * row.side
+                             : baseY + rise + 0.12 * row.side + numberMm * digitHeightEm;
+  surface.text({x, y}, std::to_string(face), {numberMm, arrowColor, true, platform::TextAnchor::Middle});
 }
 
 }  // namespace
@@ -217,7 +224,7 @@ void drawStepPicture(const StepPicture& picture, PageSurface& surface, PagePoint
   for (const PictureFold& fold : picture.folds) {
     const auto [a, b] = row.joint(fold.joint);
     surface.line(a, b, fold.over ? overStyle() : underStyle());
-    drawFoldArrow(surface, row, fold);
+    drawFoldArrow(surface, row, fold, picture.face);
   }
   if (picture.closes) {
     // The band's ends, which come onto each other and tab A joins.

@@ -383,9 +383,19 @@ class SideDrawer {
   bool back_;
 };
 
-// The free room at the foot of a page, below its pieces: on the first
-// front below the recipe too, and on every back, where the pieces lie as
-// high as on their fronts.
+// The free room on a page above its pieces and below them. On a back the
+// pieces lie as high as on their front, so the first back has the room the
+// recipe takes on its front.
+PictureArea roomAbovePieces(const FoldingTemplate& t, int sheet, bool back) {
+  const double top = pageMarginMm;
+  double bottom = t.paper().heightMm - pageMarginMm;
+  for (const PlacedPiece& placed : t.pieces) {
+    if (placed.sheet == sheet) bottom = std::min(bottom, placed.top - t.pieceGapMm());
+  }
+  return {pageIndex(sheet, back), pageMarginMm, top, t.paper().widthMm - 2 * pageMarginMm,
+          std::max(0.0, bottom - top)};
+}
+
 PictureArea roomBelowPieces(const FoldingTemplate& t, int sheet, bool back) {
   double top = pageMarginMm + (sheet == 0 && !back ? t.recipeHeightMm : 0);
   for (const PlacedPiece& placed : t.pieces) {
@@ -400,7 +410,10 @@ PictureArea roomBelowPieces(const FoldingTemplate& t, int sheet, bool back) {
 // The drawings go first where the recipe is read, then on the backs.
 std::vector<PictureArea> pictureAreas(const FoldingTemplate& t) {
   std::vector<PictureArea> areas{roomBelowPieces(t, 0, false)};
-  for (int sheet = 0; sheet < t.sheets; ++sheet) areas.push_back(roomBelowPieces(t, sheet, true));
+  for (int sheet = 0; sheet < t.sheets; ++sheet) {
+    areas.push_back(roomAbovePieces(t, sheet, true));
+    areas.push_back(roomBelowPieces(t, sheet, true));
+  }
   return areas;
 }
 
