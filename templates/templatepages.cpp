@@ -389,9 +389,14 @@ class SideDrawer {
 PictureArea roomAbovePieces(const FoldingTemplate& t, int sheet, bool back) {
   const double top = pageMarginMm;
   double bottom = t.paper().heightMm - pageMarginMm;
+  bool pieces = false;
   for (const PlacedPiece& placed : t.pieces) {
-    if (placed.sheet == sheet) bottom = std::min(bottom, placed.top - t.pieceGapMm());
+    if (placed.sheet != sheet) continue;
+    pieces = true;
+    bottom = std::min(bottom, placed.top - t.pieceGapMm());
   }
+  // A sheet without pieces has all its room below them.
+  if (!pieces) bottom = top;
   return {pageIndex(sheet, back), pageMarginMm, top, t.paper().widthMm - 2 * pageMarginMm,
           std::max(0.0, bottom - top)};
 }
