@@ -196,6 +196,14 @@ double stepPictureHeight(double sideMm) {
   return captionMm * 1.4 + sideMm * (rowHeightPerSide + 2 * arrowRoom);
 }
 
+namespace {
+
+double sideForHeight(double heightMm) {
+  return (heightMm - captionMm * 1.4) / (rowHeightPerSide + 2 * arrowRoom);
+}
+
+}  // namespace
+
 double stepPictureSide(const StepPicture& picture, double widthMm) {
   const double halves = static_cast<double>(picture.piles.size()) + 1 + (picture.closes ? 1 : 0);
   const double side = std::min(largestSideMm, 2 * widthMm / halves);
@@ -246,16 +254,22 @@ std::vector<PlacedPicture> placeStepPictures(const std::vector<StepPicture>& pic
     double rowHeight = 0;
     while (next < pictures.size()) {
       const StepPicture& picture = pictures[next];
-      const double side = stepPictureSide(picture, area.width);
+      double side = stepPictureSide(picture, area.width);
       if (side == 0) return placed;
-      const double width = stepPictureWidth(picture, side);
-      const double height = stepPictureHeight(side);
+      double width = stepPictureWidth(picture, side);
+      double height = stepPictureHeight(side);
       if (x > area.left && x + width > area.left + area.width) {
         x = area.left;
         y += rowHeight + pictureGapMm;
         rowHeight = 0;
       }
-      if (y + height > area.top + area.height) break;
+      if (y + height > area.top + area.height) {
+        // Smaller, down to the smallest that reads, where the room is low.
+        side = std::min(side, sideForHeight(area.top + area.height - y));
+        if (side < smallestSideMm) break;
+        width = stepPictureWidth(picture, side);
+        height = stepPictureHeight(side);
+      }
       placed.push_back({static_cast<int>(next), area.page, {x, y}, side, width, height});
       x += width + pictureGapMm;
       rowHeight = std::max(rowHeight, height);
