@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "templates/facepalette.h"
@@ -132,7 +133,7 @@ void drawFoldArrow(PageSurface& surface, const Row& row, const PictureFold& fold
   for (int i = 1; i <= segments; ++i) {
     const double t = static_cast<double>(i) / segments;
     const double x = from.x + (to.x - from.x) * t;
-    const double arch = std::sin(t * M_PI);
+    const double arch = std::sin(t * std::numbers::pi);
     const double endY = from.y + (to.y - from.y) * t;
     const PagePoint p{x, endY + (baseY + rise - endY) * arch};
     surface.line(previous, p, style);
