@@ -72,8 +72,8 @@ std::string joiningStep(int pieceCount) {
 constexpr const char* howToFoldAPair =
     "Lay the band fronts up and look along it from the left for two neighbours that both show "
     "the number on top, or both underneath. On top: fold the right one over onto the left one "
-    "(solid arrow above in the drawing). Underneath: fold it under the left one (dashed arrow "
-    "below). Either way the two faces with the number meet and hide it. The rest of the band "
+    "(in the step drawings, a solid arrow above). Underneath: fold it under the left one (a "
+    "dashed arrow below). Either way the two faces with the number meet and hide it. The rest of the band "
     "turns over with the fold; go on to the right from there. Each pair becomes a pile, and a "
     "pile folds like a triangle, by the numbers on its outsides.";
 
