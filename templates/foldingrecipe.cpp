@@ -9,10 +9,12 @@
 
 namespace {
 
+// Sized to the text, so that no step is ever cut short.
 std::string format(const char* pattern, auto... values) {
-  char text[512];
-  const int length = std::snprintf(text, sizeof text, pattern, values...);
-  return std::string(text, static_cast<std::size_t>(std::min<int>(length, sizeof text - 1)));
+  const int length = std::snprintf(nullptr, 0, pattern, values...);
+  std::string text(static_cast<std::size_t>(std::max(length, 0)), '\0');
+  std::snprintf(text.data(), text.size() + 1, pattern, values...);
+  return text;
 }
 
 // A sans-serif font's letters take a little over half the em on average;
@@ -65,20 +67,27 @@ std::string joiningStep(int pieceCount) {
          last + ". Keep tab A for the end.";
 }
 
+// How one pair is folded, said so that it can be done without knowing why:
+// the faces that carry the number meet, and the drawings show the way.
+constexpr const char* howToFoldAPair =
+    "Lay the band fronts up and look along it from the left for two neighbours that both show "
+    "the number on top, or both underneath. On top: fold the right one over onto the left one "
+    "(in the step drawings, a solid arrow above). Underneath: fold it under the left one (a "
+    "dashed arrow below). Either way the two faces with the number meet and hide it. The rest of the band "
+    "turns over with the fold; go on to the right from there. Each pair becomes a pile, and a "
+    "pile folds like a triangle, by the numbers on its outsides.";
+
 std::string foldingStep(const FoldingPlan& plan, int n) {
   if (plan.faceOrder.size() == 1) {
-    return format(
-        "Fold away the number %d: fold together the three pairs of neighbouring triangles whose "
-        "touching faces show it, so that it shows no more. %d triangles become 9 piles.",
-        plan.faceOrder[0], 3 * n);
+    return format("Fold away the number %d, in three pairs. %s %d triangles become 9 piles.",
+                  plan.faceOrder[0], howToFoldAPair, 3 * n);
   }
   const std::string faces = listOfFaces(plan.faceOrder);
   const std::string order = plan.highestFirst ? "from the highest down" : "in exactly this order";
   return format(
-      "Fold away the numbers %s, %s: for each, fold together the pairs of "
-      "neighbouring triangles whose touching faces show it (three pairs), so that it "
-      "shows no more. %d triangles become 9 piles.",
-      faces.c_str(), order.c_str(), 3 * n);
+      "Fold away the numbers %s, %s: one number at a time, three pairs each, until it shows "
+      "nowhere. %s %d triangles become 9 piles.",
+      faces.c_str(), order.c_str(), howToFoldAPair, 3 * n);
 }
 
 // Where layers lie between the band's ends, the tab has to go round them.
@@ -94,12 +103,15 @@ std::string roundTheLayers(const Hexagon& h) {
 std::string hexagonStep(const RecipeSubject& t, int n) {
   const Hexagon& h = t.plan.hexagon;
   const std::string piles = n == 3 ? "The 9 triangles show" : "The 9 piles left show";
+  const std::string things = n == 3 ? "triangles" : "piles";
   return format(
-      "%s only 1, 2 and 3. Fold together the two pairs whose touching faces show %d; "
-      "the ends of the band then lie on each other. Close the band: glue the grey side of tab A "
+      "%s only 1, 2 and 3. Fold the 6th and 7th %s together so that their faces showing %d "
+      "meet, then the 3rd and 4th: over where both show it on top, under where both show it "
+      "underneath, as the drawing's arrows show. The ends of the band, marked A, then lie on "
+      "each other. Close the band: glue the grey side of tab A "
       "onto face %d of the other triangle marked A.%s The hexagon shows %d on one side and %d on "
       "the other; flex it to find all %d faces.",
-      piles.c_str(), h.hidden, t.closingFace, roundTheLayers(h).c_str(), h.top, h.bottom, n);
+      piles.c_str(), things.c_str(), h.hidden, t.closingFace, roundTheLayers(h).c_str(), h.top, h.bottom, n);
 }
 
 }  // namespace
@@ -140,6 +152,8 @@ std::vector<RecipeLine> foldingRecipe(const RecipeSubject& t, int pieceCount) {
   }
   return lines;
 }
+
+int firstFoldingStep(int pieceCount) { return pieceCount > 1 ? 4 : 3; }
 
 double recipeLineHeight(const RecipeLine& line) {
   switch (line.kind) {

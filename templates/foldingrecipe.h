@@ -36,6 +36,10 @@ struct RecipeSubject {
 // the printable width.
 std::vector<RecipeLine> foldingRecipe(const RecipeSubject& t, int pieceCount);
 
+// The number of the recipe's first folding step: after printing, cutting
+// and, with more than one piece, joining.
+int firstFoldingStep(int pieceCount);
+
 // The room a line takes from the top of its line to the next one.
 double recipeLineHeight(const RecipeLine& line);
 // The room the whole recipe takes, with the space below it.

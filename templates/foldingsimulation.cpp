@@ -94,8 +94,9 @@ bool showsFace(const PileBand& band, int face) {
 bool foldAway(PileBand& band, int face, std::vector<FoldStep>& steps) {
   for (int p = 0; p + 1 < band.count;) {
     if (touchingFace(band, p) == face) {
+      const bool over = band.piles[p].top == face && band.piles[p + 1].top == face;
       foldPiles(band, p, face);
-      steps.push_back({face, p});
+      steps.push_back({face, p, over});
     } else {
       ++p;
     }

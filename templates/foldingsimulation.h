@@ -53,9 +53,12 @@ void moveFirstToEnd(PileBand& band);
 bool showsFace(const PileBand& band, int face);
 
 // One fold: the piles at `position` and after it, where `face` touched.
+// `over` when their tops touched, so the second pile came over onto the
+// first; otherwise it went under it.
 struct FoldStep {
   int face;
   int position;
+  bool over = false;
 };
 
 // Folds every pair of neighbouring piles whose touching faces carry `face`,

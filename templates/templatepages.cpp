@@ -8,6 +8,7 @@
 #include "templates/facepalette.h"
 #include "templates/foldingrecipe.h"
 #include "templates/numberplacement.h"
+#include "templates/stepdrawing.h"
 
 using platform::PagePoint;
 using platform::PageSurface;
@@ -50,6 +51,9 @@ const platform::LineStyle& markLineStyle() {
   static const platform::LineStyle style{"mark", platform::rgb(0x55, 0x55, 0x55), 0.2, 0};
   return style;
 }
+
+// Pages run front, back, front, back: two to a sheet.
+int pageIndex(int sheet, bool back) { return 2 * sheet + (back ? 1 : 0); }
 
 struct Segment {
   StripPoint from, to;
@@ -104,6 +108,14 @@ class SideDrawer {
  public:
   SideDrawer(const FoldingTemplate& t, PageSurface& surface, int sheet, bool back)
       : t_(t), surface_(surface), sheet_(sheet), back_(back) {}
+
+  void drawPictures(const std::vector<StepPicture>& pictures,
+                    const std::vector<PlacedPicture>& placed) {
+    for (const PlacedPicture& p : placed) {
+      if (p.page == pageIndex(sheet_, back_))
+        drawStepPicture(pictures[p.picture], surface_, p.at, p.sideMm);
+    }
+  }
 
   void draw() {
     // Under every piece, so that no piece's bleed reaches into another.
@@ -371,13 +383,62 @@ class SideDrawer {
   bool back_;
 };
 
+// The free room on a page above its pieces and below them. On a back the
+// pieces lie as high as on their front, so the first back has the room the
+// recipe takes on its front.
+PictureArea roomAbovePieces(const FoldingTemplate& t, int sheet, bool back) {
+  const double top = pageMarginMm;
+  double bottom = t.paper().heightMm - pageMarginMm;
+  bool pieces = false;
+  for (const PlacedPiece& placed : t.pieces) {
+    if (placed.sheet != sheet) continue;
+    pieces = true;
+    bottom = std::min(bottom, placed.top - t.pieceGapMm());
+  }
+  // A sheet without pieces has all its room below them.
+  if (!pieces) bottom = top;
+  return {pageIndex(sheet, back), pageMarginMm, top, t.paper().widthMm - 2 * pageMarginMm,
+          std::max(0.0, bottom - top)};
+}
+
+PictureArea roomBelowPieces(const FoldingTemplate& t, int sheet, bool back) {
+  double top = pageMarginMm + (sheet == 0 && !back ? t.recipeHeightMm : 0);
+  for (const PlacedPiece& placed : t.pieces) {
+    if (placed.sheet == sheet)
+      top = std::max(top, placed.top + placed.box.height() * t.mmPerUnit + t.pieceGapMm());
+  }
+  const double bottom = t.paper().heightMm - pageMarginMm;
+  return {pageIndex(sheet, back), pageMarginMm, top, t.paper().widthMm - 2 * pageMarginMm,
+          std::max(0.0, bottom - top)};
+}
+
+// The drawings go first where the recipe is read, then on the backs.
+std::vector<PictureArea> pictureAreas(const FoldingTemplate& t) {
+  std::vector<PictureArea> areas{roomBelowPieces(t, 0, false)};
+  for (int sheet = 0; sheet < t.sheets; ++sheet) {
+    areas.push_back(roomAbovePieces(t, sheet, true));
+    areas.push_back(roomBelowPieces(t, sheet, true));
+  }
+  return areas;
+}
+
 }  // namespace
 
+StepDrawings stepDrawingsOf(const FoldingTemplate& t) {
+  StepDrawings drawings;
+  drawings.pictures = stepPictures(t.plan, firstFoldingStep(static_cast<int>(t.pieces.size())));
+  drawings.placed = placeStepPictures(drawings.pictures, pictureAreas(t));
+  return drawings;
+}
+
 void drawTemplate(const FoldingTemplate& t, PageSurface& surface) {
+  const StepDrawings drawings = stepDrawingsOf(t);
   for (int sheet = 0; sheet < t.sheets; ++sheet) {
     for (const bool back : {false, true}) {
       surface.newPage();
-      SideDrawer(t, surface, sheet, back).draw();
+      SideDrawer drawer(t, surface, sheet, back);
+      drawer.draw();
+      drawer.drawPictures(drawings.pictures, drawings.placed);
     }
   }
 }

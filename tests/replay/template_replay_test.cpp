@@ -37,6 +37,8 @@ TEST(Replay, WritesFoldingTemplates) {
   EXPECT_EQ(readFile(run.folder + "/t.svg").find("data-bleed"), std::string::npos);
   EXPECT_EQ(readFile(run.folder + "/t.pdf").substr(0, 5), "%PDF-");
   EXPECT_NE(readFile(run.folder + "/t.svg").find("width=\"215.9mm\""), std::string::npos);
+  // The folding steps are drawn as well as told.
+  EXPECT_NE(readFile(run.folder + "/t.svg").find(": fold away 7<"), std::string::npos);
   EXPECT_TRUE(readFile(run.folder + "/early.pdf").empty());
 }
 

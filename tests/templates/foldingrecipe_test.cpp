@@ -36,8 +36,8 @@ TEST(FoldingRecipe, TheTrihexaflexagonFoldsIntoItsHexagonAtOnce) {
   expectIn(text, "Strip 101; 9 triangles in 1 piece; side 40 mm on A4 paper.");
   expectIn(text, "this bar must measure 50 mm");
   expectIn(text,
-           "3. The 9 triangles show only 1, 2 and 3. Fold together the two pairs whose "
-           "touching faces show 1;");
+           "3. The 9 triangles show only 1, 2 and 3. Fold the 6th and 7th triangles together so "
+           "that their faces showing 1 meet, then the 3rd and 4th");
   expectIn(text, "glue the grey side of tab A onto face 1 of the other triangle marked A");
   expectIn(text,
            "The hexagon shows 2 on one side and 3 on the other; flex it to find all 3 faces.");

@@ -1,6 +1,8 @@
 // The Folding template command as the user drives it: the menu item, the
 // dialog's answer, the Messages window and the files it writes.
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -190,9 +192,21 @@ TEST_F(TemplateCommandTest, ThePdfCarriesTheRecipeAndTheNumbersAsText) {
         expected.insert(std::to_string(t.plan.band.triangles[k].back));
       }
     }
+    // Read only where the pieces lie: the step drawings above and below them
+    // carry numbers too.
+    double head = 1e9;
+    double foot = 0;
+    for (const PlacedPiece& p : t.pieces) {
+      if (p.sheet != sheet) continue;
+      head = std::min(head, p.top);
+      foot = std::max(foot, p.top + p.box.height() * t.mmPerUnit);
+    }
+    const int y = static_cast<int>(std::floor(head * 72 / 25.4)) - 1;
+    const int height = static_cast<int>(std::ceil(foot * 72 / 25.4)) + 1 - y;
     const std::string page = std::to_string(2 * sheet + 2);
-    std::istringstream words(commandOutput("pdftotext -f " + page + " -l " + page +
-                                           " -x 0 -y 0 -W 595 -H 814 " + name + " -"));
+    std::istringstream words(commandOutput("pdftotext -f " + page + " -l " + page + " -x 0 -y " +
+                                           std::to_string(y) + " -W 595 -H " +
+                                           std::to_string(height) + " " + name + " -"));
     std::multiset<std::string> numbers;
     for (std::string w; words >> w;) {
       // A tab letter may stand close enough to a number to be read with it.

@@ -3,6 +3,7 @@
 // and the letters must be what the strip and its folding say.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -37,6 +38,8 @@ class TemplateCheck {
   TemplateCheck(const TemplateMap& map, const TemplateOptions& options)
       : map_(map), t_(makeFoldingTemplate(map, options)), n_(map.order), count_(3 * n_) {
     drawTemplate(t_, pages_);
+    drawings_ = stepDrawingsOf(t_);
+    takeOutTheStepDrawings();
     what_ = map.identity + (map.normalise ? " normalised" : "") + " side " +
             std::to_string(options.sideMm) + " on " + t_.paper().name;
   }
@@ -54,12 +57,88 @@ class TemplateCheck {
       lettersPairUp(page);
       numbersMatchTheirTriangles(page);
       marksKeepOffThePapersEdge(page);
+      stepDrawingsKeepClearOfThePieces(page);
     }
+
     backsMirrorFronts();
     noTabCoversANumber();
   }
 
  private:
+  bool inBox(const PlacedPicture& p, PagePoint c) const {
+    constexpr double e = 1e-6;
+    return c.x >= p.at.x - e && c.x <= p.at.x + p.widthMm + e && c.y >= p.at.y - e &&
+           c.y <= p.at.y + p.heightMm + e;
+  }
+
+  bool inAnyDrawing(int page, PagePoint c) const {
+    return std::any_of(drawings_.placed.begin(), drawings_.placed.end(),
+                       [&](const PlacedPicture& p) { return p.page == page && inBox(p, c); });
+  }
+
+  // The step drawings apart, so that the checks of the pieces read only the
+  // pieces; each of their shapes, lines and texts must lie in a drawing's box.
+  void takeOutTheStepDrawings() {
+    for (int page = 0; page < static_cast<int>(pages_.pages.size()); ++page) {
+      RecordingPages::Page& p = pages_.pages[page];
+      RecordingPages::Page& steps = stepPages_[page];
+      std::erase_if(p.polygons, [&](const Polygon& polygon) {
+        if (!polygon.data.count("data-step-pile")) return false;
+        steps.polygons.push_back(polygon);
+        return true;
+      });
+      std::erase_if(p.lines, [&](const RecordingPages::Line& line) {
+        if (!line.style.starts_with("step")) return false;
+        steps.lines.push_back(line);
+        return true;
+      });
+      std::erase_if(p.texts, [&](const RecordingPages::Text& text) {
+        if (!inAnyDrawing(page, text.at)) return false;
+        steps.texts.push_back(text);
+        return true;
+      });
+    }
+  }
+
+  // Drawings lie in the printable area, inside their boxes, clear of every
+  // piece and of each other.
+  void stepDrawingsKeepClearOfThePieces(int page) {
+    const RecordingPages::Page& steps = stepPages_[page];
+    for (const Polygon& polygon : steps.polygons) {
+      for (const PagePoint& c : polygon.corners) ASSERT_TRUE(inAnyDrawing(page, c)) << what_;
+    }
+    for (const RecordingPages::Line& line : steps.lines) {
+      ASSERT_TRUE(inAnyDrawing(page, line.from) && inAnyDrawing(page, line.to)) << what_;
+    }
+    std::vector<const PlacedPicture*> here;
+    for (const PlacedPicture& p : drawings_.placed) {
+      if (p.page == page) here.push_back(&p);
+    }
+    const double right = t_.paper().widthMm - pageMarginMm;
+    const double bottom = t_.paper().heightMm - pageMarginMm;
+    for (std::size_t i = 0; i < here.size(); ++i) {
+      const PlacedPicture& p = *here[i];
+      const std::vector<PagePoint> box{{p.at.x, p.at.y},
+                                       {p.at.x + p.widthMm, p.at.y},
+                                       {p.at.x + p.widthMm, p.at.y + p.heightMm},
+                                       {p.at.x, p.at.y + p.heightMm}};
+      for (const PagePoint& c : box) {
+        ASSERT_TRUE(c.x >= pageMarginMm - 1e-6 && c.x <= right + 1e-6 &&
+                    c.y >= pageMarginMm - 1e-6 && c.y <= bottom + 1e-6)
+            << what_;
+      }
+      for (const Polygon& polygon : pages_.pages[page].polygons) {
+        ASSERT_FALSE(overlap(box, polygon.corners)) << what_ << " page " << page;
+      }
+      for (std::size_t j = 0; j < i; ++j) {
+        const PlacedPicture& q = *here[j];
+        const bool apart = p.at.x >= q.at.x + q.widthMm || q.at.x >= p.at.x + p.widthMm ||
+                           p.at.y >= q.at.y + q.heightMm || q.at.y >= p.at.y + p.heightMm;
+        ASSERT_TRUE(apart) << what_ << " page " << page;
+      }
+    }
+  }
+
   void piecesFollowTheBand() {
     int next = 0;
     for (const PlacedPiece& p : t_.pieces) {
@@ -334,6 +413,8 @@ class TemplateCheck {
   int n_;
   int count_;
   RecordingPages pages_;
+  StepDrawings drawings_;
+  std::map<int, RecordingPages::Page> stepPages_;
   std::string what_;
   std::set<int> seen_[2];
   std::map<int, std::map<int, const Polygon*>> triangles_;  // page, band position
