@@ -103,13 +103,14 @@ TemplateWriting writeFoldingTemplateFile(const Catalogue& catalogue, int index, 
     return {W::badChoice,
             platform::formatText(
                 "The triangle's side must be a number of millimetres from %g to %g, not \"%s\".",
-                minTemplateSideMm, maxTemplateSideMm, choice.sideMm.c_str())};
+                minTemplateSideMm, maxTemplateSideMm, platform::echoText(choice.sideMm).c_str())};
   }
   const std::optional<double> bleed = bleedOf(choice.bleedMm);
   if (!bleed) {
-    return platform::formatText(
-        "The bleed must be 0 (none) or a number of millimetres from %g to %g, not \"%s\".",
-        minBleedMm, maxBleedMm, choice.bleedMm.c_str());
+    return {W::badChoice,
+            platform::formatText(
+                "The bleed must be 0 (none) or a number of millimetres from %g to %g, not \"%s\".",
+                minBleedMm, maxBleedMm, platform::echoText(choice.bleedMm).c_str())};
   }
   if (choice.paper < 0 || choice.paper >= platform::paperCount) {
     return {W::badChoice,

@@ -26,7 +26,9 @@ FlexTarget findFlexTarget(const Catalogue& catalogue, const std::string& text,
                           const std::function<void(double, const std::string&)>& progress) {
   FlexTarget target;
   const FindQuery query = parseFindQuery(text);
-  if (query.form == FindQuery::Form::code) {
+  // Strip digits may be a code's bits too; where the table cannot answer for
+  // that order, the code is the reading that can still be flexed.
+  if (query.form == FindQuery::Form::code || query.codeToo) {
     const MapLocation at = locateCode(catalogue, query.code, query.bits);
     // The model works from the code: a map the table has no room for, or of
     // an order not generated, flexes as well as any.

@@ -41,7 +41,10 @@ TEST(HostileInput, AFindTextOfSeparatorsOnlyIsNoneOfTheForms) {
       "set tomax 6\nclick Generate\nfind ,\nfind /\nfind ;\nfind , ;/\nprint tview\n"
       "save-messages @OUT@/messages.txt\n");
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "1\n");
+  // The Find map dialog says so too, and asks again.
+  EXPECT_EQ(run.out, "Find map: " + noneOfTheForms(",") + "Find map: " + noneOfTheForms("/") +
+                         "Find map: " + noneOfTheForms(";") + "Find map: " +
+                         noneOfTheForms(", ;/") + "1\n");
   const std::string messages = readFile(run.folder + "/messages.txt");
   EXPECT_TRUE(contains(messages, noneOfTheForms(",") + noneOfTheForms("/") + noneOfTheForms(";") +
                                      noneOfTheForms(", ;/")))
