@@ -122,7 +122,8 @@ TEST_F(CliTest, FindsMapsOnePerLine) {
   EXPECT_EQ(run({"find", "9/8"}).out, "#30 (n=9 #8): 7515464\n");
   const CliRun strip = run({"find", "101010101"});
   EXPECT_EQ(strip.status, 0) << strip.err;
-  EXPECT_NE(strip.out.find("#1 (n=3 #1): 0\n"), std::string::npos) << strip.out;
+  // Read more than one way, each match says which reading found it, the best first.
+  EXPECT_EQ(strip.out, "#1 (n=3 #1): 0, a whole strip\n#36 (n=9 #14): 7463314, a one-third strip\n");
   // Face numbers may follow as further words.
   EXPECT_EQ(run({"find", "101", "122", "331"}).out, "#1 (n=3 #1): 0\n");
 }
