@@ -9,9 +9,12 @@ std::string mapIdentity(const Catalogue& catalogue, int index) {
   return std::string(text, static_cast<std::size_t>(length));
 }
 
+std::string octalCode(MapCode code) {
+  char text[32];
+  const int length = std::snprintf(text, sizeof text, "%llo", static_cast<unsigned long long>(code));
+  return std::string(text, static_cast<std::size_t>(length));
+}
+
 std::string mapIdentityAndCode(const Catalogue& catalogue, int index) {
-  char code[32];
-  std::snprintf(code, sizeof code, ": %llo",
-                static_cast<unsigned long long>(catalogue.mapTable[index]));
-  return mapIdentity(catalogue, index) + code;
+  return mapIdentity(catalogue, index) + ": " + octalCode(catalogue.mapTable[index]);
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <tuple>
 
+#include "catalogue/mapidentity.h"
 #include "flexing/flexlog.h"
 #include "flexing/flexsession.h"
 #include "flexing/triangulation.h"
@@ -97,11 +98,7 @@ std::string bitsOf(const CataloguedMap& map) {
   return bits;
 }
 
-std::string octalOf(const CataloguedMap& map) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%llo", static_cast<unsigned long long>(map.code));
-  return text;
-}
+std::string octalOf(const CataloguedMap& map) { return octalCode(map.code); }
 
 using Strip = std::tuple<std::string, std::vector<int>, std::vector<int>>;
 

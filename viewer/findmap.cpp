@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "catalogue/mapidentity.h"
-#include "platform/echotext.h"
 #include "platform/textformat.h"
 
 const char* const findPrompt =
@@ -15,15 +14,7 @@ const char* const findPrompt =
     "11101\tthe digits of a strip (or 11101s), read from any triangle, either way, either side\n"
     "11101 12342 34551\ta strip with its front faces, then its back faces, numbered as you like";
 
-namespace {
-
 using platform::formatText;
-
-// Echoes of what the user typed are cut so a line stays a line, and show
-// what is no text visibly.
-std::string shortened(const std::string& text) { return platform::echoText(text, 60); }
-
-}  // namespace
 
 std::string matchLine(const Catalogue& catalogue, const MapMatch& match, bool withReading) {
   std::string line = mapIdentityAndCode(catalogue, match.index);
@@ -42,7 +33,7 @@ FindOutcome findOutcomeOf(const Catalogue& catalogue, const std::string& text,
   const bool severalReadings = found.readings > 1;
   if (found.matches.size() > 1) {
     outcome.lines.push_back(formatText("%d maps match %s:", static_cast<int>(found.matches.size()),
-                                       shortened(text).c_str()));
+                                       echoedText(text).c_str()));
     for (const MapMatch& match : found.matches) {
       outcome.lines.push_back(matchLine(catalogue, match, severalReadings));
     }
@@ -54,7 +45,7 @@ FindOutcome findOutcomeOf(const Catalogue& catalogue, const std::string& text,
     outcome.matchLines.push_back(matchLine(catalogue, match, severalReadings));
   }
   if (severalReadings && found.matches.size() == 1) {
-    outcome.linesAfter.push_back(formatText("Read %s as %s.", shortened(text).c_str(),
+    outcome.linesAfter.push_back(formatText("Read %s as %s.", echoedText(text).c_str(),
                                             found.matches.front().reading.c_str()));
   }
   return outcome;

@@ -1,7 +1,5 @@
 #include "viewer/flexfind.h"
 
-#include <cstdio>
-
 #include "catalogue/canonicalcode.h"
 #include "catalogue/mapidentity.h"
 #include "catalogue/maplocation.h"
@@ -11,16 +9,6 @@
 const char* const flexPrompt =
     "A map as Find map takes it: #12, 9/8, a code in octal or bits, strip digits.\n"
     "A code of a map the table does not hold (orders 20 and 21) is flexed from the code.";
-
-namespace {
-
-std::string octal(MapCode code) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%llo", static_cast<unsigned long long>(code));
-  return text;
-}
-
-}  // namespace
 
 FlexTarget findFlexTarget(const Catalogue& catalogue, const std::string& text,
                           const std::function<void(double, const std::string&)>& progress) {
@@ -36,7 +24,7 @@ FlexTarget findFlexTarget(const Catalogue& catalogue, const std::string& text,
       target.found = true;
       target.order = at.order;
       target.code = canonicalCode(query.code, codeBits(at.order));
-      target.identity = octal(target.code);
+      target.identity = octalCode(target.code);
       return target;
     }
   }

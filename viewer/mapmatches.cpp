@@ -14,10 +14,6 @@ using platform::formatText;
 
 const char* const codeBitsReading = "a code's bits";
 
-// Echoes of what the user typed are cut so a line stays a line, and show
-// what is no text visibly.
-std::string shortened(const std::string& text) { return platform::echoText(text, 60); }
-
 // A search under way: what it looks in, what it found, and why each reading
 // that found nothing did not.
 class Matcher {
@@ -49,9 +45,9 @@ class Matcher {
         if (query.problem.empty()) {
           why(formatText("\"%s\" is none of #INDEX, ORDER/NUMBER, a code in octal (624 or 624o) or "
                          "bits (110010100), or strip digits (11101, face numbers may follow)",
-                         shortened(query.text).c_str()));
+                         echoedText(query.text).c_str()));
         } else {
-          why(formatText("\"%s\": %s", shortened(query.text).c_str(), query.problem.c_str()));
+          why(formatText("\"%s\": %s", echoedText(query.text).c_str(), query.problem.c_str()));
         }
         break;
     }
@@ -169,8 +165,8 @@ class Matcher {
   }
 
   void findCode(const FindQuery& query, const char* reading) {
-    const std::string what = query.codeToo ? "as a code's bits, " + shortened(query.text)
-                                           : shortened(query.text);
+    const std::string what = query.codeToo ? "as a code's bits, " + echoedText(query.text)
+                                           : echoedText(query.text);
     const MapLocation at = locateCode(catalogue_, query.code, query.bits);
     switch (at.outcome) {
       case MapLookup::found:
@@ -221,7 +217,7 @@ class Matcher {
 
   void findStrips(const FindQuery& query) {
     if (!catalogue_.ready) {
-      notGenerated(shortened(query.text), 0);
+      notGenerated(echoedText(query.text), 0);
       return;
     }
     double total = 0;
@@ -270,3 +266,5 @@ MapMatches identifyPaperStrip(const Catalogue& catalogue, const std::string& dig
                               const MatchProgress& progress) {
   return matchQuery(catalogue, parsePaperStrip(digits, front, back), progress);
 }
+
+std::string echoedText(const std::string& text) { return platform::echoText(text, 60); }

@@ -27,6 +27,10 @@ struct MapMatches {
 };
 
 // Hears how far a search through whole orders is, 0 to 1, and what it searches.
+// A typed text as the lines that answer it echo it: cut so a line stays a
+// line, with what is no text shown visibly.
+std::string echoedText(const std::string& text);
+
 using MatchProgress = std::function<void(double, const std::string&)>;
 
 // A text as Find map takes it: #INDEX, ORDER/NUMBER, a code in octal or as
