@@ -193,12 +193,12 @@ const std::array<std::array<char, 32>, 23> octalShifts = [] {
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 
-// The bits and the octal digits of a line with byte-wise vector instructions.
-__attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi"))) char* putCodeVector(char* p,
+// The code's bits top..0 as '0'/'1' characters with byte-wise vector
+// instructions: a '1' where the mask has a bit, then reversed so that bit 63
+// comes first; the code's top bit is moved to bit 63. Writes 64 bytes.
+__attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi"))) char* putBitsVector(char* p,
                                                                                     MapCode code,
                                                                                     int top) {
-  // A '1' where the mask has a bit, then reversed so that bit 63 comes first;
-  // the code's top bit is moved to bit 63.
   const __m512i reverse = _mm512_set_epi8(
       0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
       26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48,
@@ -206,9 +206,13 @@ __attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi"))) char* putCodeVec
   const __m512i bits =
       _mm512_mask_blend_epi8(code << (63 - top), _mm512_set1_epi8('0'), _mm512_set1_epi8('1'));
   _mm512_storeu_si512(p, _mm512_permutexvar_epi8(reverse, bits));
-  p += top + 1;
-  *p++ = ' ';
-  *p++ = '(';
+  return p + top + 1;
+}
+
+// The octal digits of code, as "%llo" writes them, with byte-wise vector
+// instructions. Writes 32 bytes.
+__attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi"))) char* putOctalVector(char* p,
+                                                                                     MapCode code) {
   const int digits = code == 0 ? 1 : (std::bit_width(code) + 2) / 3;
   const __m256i shifts =
       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(octalShifts[digits].data()));
@@ -238,6 +242,29 @@ bool MapLineFormatter::useVectors = vectorLinesSupported();
 bool MapLineFormatter::useVectors = false;
 #endif
 
+char* putCodeBits(char* out, MapCode code, int top) {
+#ifdef QUORVANE_VECTOR_LINES
+  if (MapLineFormatter::useVectors) return putBitsVector(out, code, top);
+#endif
+  // Eight whole bytes of digits from the code moved to the top of a word;
+  // what lies past bit 0 is written over by what follows.
+  const MapCode aligned = code << (63 - top);
+  [&]<int... b>(std::integer_sequence<int, b...>) {
+    (std::memcpy(out + 8 * b, byteDigits[(aligned >> (56 - 8 * b)) & 0xFF].data(), 8), ...);
+  }
+  (std::make_integer_sequence<int, 8>{});
+  return out + top + 1;
+}
+
+char* putCodeOctal(char* out, MapCode code) {
+#ifdef QUORVANE_VECTOR_LINES
+  if (MapLineFormatter::useVectors) return putOctalVector(out, code);
+#endif
+  // The words hold characters in little-endian order.
+  if constexpr (std::endian::native != std::endian::little) return putOctal(out, code);
+  return putOctalWords(out, code);
+}
+
 std::size_t MapLineFormatter::format(char* out, int index, int number, MapCode code, int top) {
   // The words below hold characters in little-endian order.
   if constexpr (std::endian::native != std::endian::little) {
@@ -251,25 +278,10 @@ std::size_t MapLineFormatter::format(char* out, int index, int number, MapCode c
   std::memcpy(p, &numberText, 16);
   p += number_.width;
 
-  // Eight whole bytes of digits from the code moved to the top of a word;
-  // what lies past bit 0 is written over by the rest of the line.
-#ifdef QUORVANE_VECTOR_LINES
-  if (useVectors) {
-    p = putCodeVector(p, code, top);
-    *p++ = 'o';
-    *p++ = ')';
-    return static_cast<std::size_t>(p - out);
-  }
-#endif
-  const MapCode aligned = code << (63 - top);
-  [&]<int... b>(std::integer_sequence<int, b...>) {
-    (std::memcpy(p + 8 * b, byteDigits[(aligned >> (56 - 8 * b)) & 0xFF].data(), 8), ...);
-  }
-  (std::make_integer_sequence<int, 8>{});
-  p += top + 1;
+  p = putCodeBits(p, code, top);
   *p++ = ' ';
   *p++ = '(';
-  p = putOctalWords(p, code);
+  p = putCodeOctal(p, code);
   *p++ = 'o';
   *p++ = ')';
   return static_cast<std::size_t>(p - out);

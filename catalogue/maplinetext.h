@@ -15,6 +15,12 @@ constexpr std::size_t mapLineCapacity = 128;
 // one Generate, so it avoids the general formatter.
 std::size_t formatMapLine(char* out, int index, int number, MapCode code, int top);
 
+// The code's bits top..0 as '0'/'1' characters and its octal digits as
+// "%llo" writes them, each returning where its text ends. Both write whole
+// words and may write up to 64 bytes from out: what follows overwrites them.
+char* putCodeBits(char* out, MapCode code, int top);
+char* putCodeOctal(char* out, MapCode code);
+
 // One listing line as text, with as many bits as the code's order has.
 std::string mapLineText(int index, int number, MapCode code);
 

@@ -18,94 +18,139 @@ char* put(char* out, const char* text) {
 
 char* putInt(char* out, long long value) { return std::to_chars(out, out + 24, value).ptr; }
 
-// A face number's digits: faces run from 1 to maxOrder.
-struct FaceText {
-  char digits[2];
-  int length;
+// A number's digits kept from record to record: the index and the number of
+// maps in a row go up by one, which mostly changes the last digit only.
+class CountedNumber {
+ public:
+  char* put(char* out, long long v) {
+    if (v != value_) {
+      if (v == value_ + 1 && value_ >= 0) {
+        countUp();
+      } else {
+        length_ = static_cast<int>(std::to_chars(digits_, digits_ + 20, v).ptr - digits_);
+      }
+      value_ = v;
+    }
+    std::memcpy(out, digits_, sizeof digits_);
+    return out + length_;
+  }
+
+ private:
+  void countUp() {
+    int i = length_ - 1;
+    for (; i >= 0 && digits_[i] == '9'; --i) digits_[i] = '0';
+    if (i >= 0) {
+      ++digits_[i];
+      return;
+    }
+    // All nines: one digit more.
+    std::memmove(digits_ + 1, digits_, static_cast<std::size_t>(length_));
+    digits_[0] = '1';
+    ++length_;
+  }
+
+  char digits_[24] = {};
+  int length_ = 0;
+  long long value_ = -2;
 };
-const std::array<FaceText, 100> faceTexts = [] {
-  std::array<FaceText, 100> table{};
+
+// A face number's digits and the separator after it, as one word to copy:
+// faces run from 1 to maxOrder.
+struct FaceText {
+  std::uint32_t text;
+  int length;  // the digits and the separator
+};
+using FaceTexts = std::array<FaceText, 100>;
+
+FaceTexts faceTextsWith(char separator) {
+  FaceTexts table{};
   for (int f = 0; f < 100; ++f) {
-    table[f] = f < 10 ? FaceText{{static_cast<char>('0' + f), ' '}, 1}
-                      : FaceText{{static_cast<char>('0' + f / 10), static_cast<char>('0' + f % 10)}, 2};
+    char text[4] = {};
+    int length = 0;
+    if (f >= 10) text[length++] = static_cast<char>('0' + f / 10);
+    text[length++] = static_cast<char>('0' + f % 10);
+    text[length++] = separator;
+    std::memcpy(&table[f].text, text, 4);
+    table[f].length = length;
   }
   return table;
-}();
-
-char* putOctal(char* out, MapCode code) { return std::to_chars(out, out + 24, code, 8).ptr; }
-
-// Eight bits as eight '0'/'1' characters, high bit first.
-const std::array<std::array<char, 8>, 256> byteDigits = [] {
-  std::array<std::array<char, 8>, 256> table{};
-  for (int b = 0; b < 256; ++b) {
-    for (int i = 0; i < 8; ++i) table[b][i] = ((b >> (7 - i)) & 1) != 0 ? '1' : '0';
-  }
-  return table;
-}();
-
-char* putBits(char* out, MapCode code, int top) {
-  int k = top;
-  for (; k >= 0 && (k + 1) % 8 != 0; --k) *out++ = static_cast<char>('0' + ((code >> k) & 1));
-  for (; k >= 7; k -= 8) {
-    std::memcpy(out, byteDigits[(code >> (k - 7)) & 0xFF].data(), 8);
-    out += 8;
-  }
-  return out;
 }
+const FaceTexts spacedFaces = faceTextsWith(' ');
+const FaceTexts commaFaces = faceTextsWith(',');
 
+// Strip digits: each triangle's 0 or 1 becomes '0' or '1', eight at a time.
+// The arrays have room past the order's triangles, and what is written past
+// them is overwritten by what follows.
 char* putDigits(char* out, const std::uint8_t* items, int count) {
-  for (int i = 0; i < count; ++i) *out++ = static_cast<char>('0' + items[i]);
-  return out;
+  static_assert(StripFaces::capacity >= maxOrder + 8);
+  for (int i = 0; i < count; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, items + i, 8);
+    word |= 0x3030303030303030ull;
+    std::memcpy(out + i, &word, 8);
+  }
+  return out + count;
 }
 
-// Face numbers separated by `separator`: "3 10 4" or "3,10,4".
-char* putFaces(char* out, const std::uint8_t* faces, int count, char separator) {
+// Face numbers separated as the table says: "3 10 4" or "3,10,4".
+char* putFaces(char* out, const std::uint8_t* faces, int count, const FaceTexts& texts) {
   for (int i = 0; i < count; ++i) {
-    const FaceText& face = faceTexts[faces[i] % 100];
-    std::memcpy(out, face.digits, 2);
+    const FaceText& face = texts[faces[i] % 100];
+    std::memcpy(out, &face.text, 4);
     out += face.length;
-    *out++ = separator;
   }
   return count > 0 ? out - 1 : out;
 }
 
-char* putCsv(char* p, const RecordMap& map, const StripFaces& s) {
+}  // namespace
+
+// The index and the number of the records before, kept to count up.
+struct MapRecordFormatter::Counters {
+  CountedNumber index;
+  CountedNumber number;
+};
+
+namespace {
+
+char* putCsv(char* p, const RecordMap& map, const StripFaces& s,
+             MapRecordFormatter::Counters& counters) {
   const int n = map.order;
-  if (map.stored) p = putInt(p, map.index);
+  if (map.stored) p = counters.index.put(p, map.index);
   *p++ = ',';
   p = putInt(p, n);
   *p++ = ',';
-  p = putInt(p, map.number);
+  p = counters.number.put(p, map.number);
   *p++ = ',';
-  p = putOctal(p, map.code);
+  p = putCodeOctal(p, map.code);
   *p++ = ',';
-  p = putBits(p, map.code, codeBits(n) - 1);
+  p = putCodeBits(p, map.code, codeBits(n) - 1);
   *p++ = ',';
   p = putDigits(p, s.strip, n);
   *p++ = ',';
-  p = putFaces(p, s.upperFaces, n, ' ');
+  p = putFaces(p, s.upperFaces, n, spacedFaces);
   *p++ = ',';
-  return putFaces(p, s.lowerFaces, n, ' ');
+  return putFaces(p, s.lowerFaces, n, spacedFaces);
 }
 
-char* putJson(char* p, const RecordMap& map, const StripFaces& s) {
+char* putJson(char* p, const RecordMap& map, const StripFaces& s,
+              MapRecordFormatter::Counters& counters) {
   const int n = map.order;
   p = put(p, "{\"index\":");
-  p = map.stored ? putInt(p, map.index) : put(p, "null");
+  p = map.stored ? counters.index.put(p, map.index) : put(p, "null");
   p = put(p, ",\"order\":");
   p = putInt(p, n);
   p = put(p, ",\"number\":");
-  p = putInt(p, map.number);
+  p = counters.number.put(p, map.number);
   p = put(p, ",\"octal\":\"");
-  p = putOctal(p, map.code);
+  p = putCodeOctal(p, map.code);
   p = put(p, "\",\"bits\":\"");
-  p = putBits(p, map.code, codeBits(n) - 1);
+  p = putCodeBits(p, map.code, codeBits(n) - 1);
   p = put(p, "\",\"strip\":\"");
   p = putDigits(p, s.strip, n);
   p = put(p, "\",\"upper_faces\":[");
-  p = putFaces(p, s.upperFaces, n, ',');
+  p = putFaces(p, s.upperFaces, n, commaFaces);
   p = put(p, "],\"lower_faces\":[");
-  p = putFaces(p, s.lowerFaces, n, ',');
+  p = putFaces(p, s.lowerFaces, n, commaFaces);
   return put(p, "]}");
 }
 
@@ -120,6 +165,7 @@ std::optional<RecordFormat> recordFormatNamed(const std::string& name) {
 
 struct MapRecordFormatter::Readers {
   MapLineFormatter lines;
+  Counters counters;
   std::unique_ptr<StripFacesReader> strips[maxOrder + 1];
 };
 
@@ -147,7 +193,8 @@ std::size_t MapRecordFormatter::format(char* out, const RecordMap& map) {
     normaliseStrip(normalised, n);
     built = &normalised;
   }
-  char* end = format_ == RecordFormat::csv ? putCsv(out, map, *built) : putJson(out, map, *built);
+  char* end = format_ == RecordFormat::csv ? putCsv(out, map, *built, readers_->counters)
+                                                  : putJson(out, map, *built, readers_->counters);
   *end++ = '\n';
   return static_cast<std::size_t>(end - out);
 }

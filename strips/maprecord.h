@@ -51,6 +51,8 @@ class MapRecordFormatter {
 
   std::size_t format(char* out, const RecordMap& map);
 
+  struct Counters;
+
  private:
   struct Readers;
   RecordFormat format_;

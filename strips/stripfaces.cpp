@@ -3,11 +3,8 @@
 #include <algorithm>
 
 #include "catalogue/catalogue.h"
-#include "strips/stripfacesreader.h"
 
-namespace {
-
-void startStrip(StripFaces& s) {
+void startStripFaces(StripFaces& s) {
   startFaceSequence(s.walk);
   static constexpr std::uint8_t strip[] = {1, 0, 1};
   static constexpr std::uint8_t upper[] = {1, 2, 2};
@@ -18,6 +15,8 @@ void startStrip(StripFaces& s) {
     s.lowerFaces[i] = lower[i];
   }
 }
+
+namespace {
 
 // The lowest triangle that carries faces a and b, one on each side; -1 if none.
 int findFacePair(const StripFaces& s, int count, int a, int b) {
@@ -63,7 +62,7 @@ void splitTriangle(StripFaces& s, int count, int i, int v) {
 
 bool buildStripFaces(MapCode code, int n, StripFaces& s) {
   if (n < firstOrder || n > maxOrder) return false;
-  startStrip(s);
+  startStripFaces(s);
   const int top = 3 * n - 7;
   for (int k = top; k >= 0; --k) {
     const int p = top - k;
@@ -79,40 +78,4 @@ bool buildStripFaces(MapCode code, int n, StripFaces& s) {
     splitTriangle(s, count, i, a.newFace);
   }
   return s.walk.faceCount == n;
-}
-
-StripFacesReader::StripFacesReader(int n)
-    : n_(n), top_(3 * n - 7), states_(StripFaces::capacity + 1), attachedBefore_(maxCodeBits + 2, 0) {
-  startStrip(states_[0]);
-}
-
-const StripFaces* StripFacesReader::read(MapCode code) {
-  if (n_ < firstOrder || n_ > maxOrder) return nullptr;
-  // The bits above the highest that differs were read for the last code.
-  const MapCode differs = (code ^ previous_) & ((MapCode{2} << top_) - 1);
-  const int same = differs == 0 ? top_ + 1 : top_ - (63 - __builtin_clzll(differs));
-  int j = std::min(same, known_);
-  int a = attachedBefore_[j];
-  previous_ = code;
-  for (; j <= top_; ++j) {
-    attachedBefore_[j] = a;
-    known_ = j;
-    const int k = top_ - j;
-    if (((code >> k) & 1) == 0) continue;
-    const StripFaces& s = states_[a];
-    if (j > s.walk.last) return nullptr;
-    if (s.walk.tt[j] == 1) continue;
-    if (!canAttach(s.walk, j) || s.walk.faceCount + 1 >= StripFaces::capacity) return nullptr;
-    StripFaces& next = states_[a + 1];
-    next = s;
-    const int count = next.walk.faceCount;
-    const Attachment at = attachFace(next.walk, j);
-    const int i = findFacePair(next, count, at.face, at.previousFace);
-    if (i < 0) return nullptr;
-    splitTriangle(next, count, i, at.newFace);
-    ++a;
-  }
-  attachedBefore_[j] = a;
-  known_ = j;
-  return states_[a].walk.faceCount == n_ ? &states_[a] : nullptr;
 }

@@ -20,6 +20,9 @@ struct StripFaces {
   std::uint8_t lowerFaces[capacity];  // face on the lower side of each triangle
 };
 
+// The order-3 strip and walk, where every strip starts.
+void startStripFaces(StripFaces& s);
+
 // Builds the strip of the order-n map with this code, starting from the
 // order-3 strip and attaching one face per set bit at an open walk position.
 // Returns false, with the arrays in no defined state, when the code does not
