@@ -2,82 +2,133 @@
 
 #include <algorithm>
 #include <cstring>
-#include <thread>
+
+namespace {
+
+int workerCount() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+
+}  // namespace
 
 RecordList::RecordList(const std::string& file, RecordFormat format, bool normalise)
     : format_(format),
       normalise_(normalise),
-      inFlight_(std::max(2u, std::thread::hardware_concurrency()) + 1) {
-  int fd = 1;
+      // Enough for every worker to have a chunk in hand and one waiting.
+      inFlightLimit_(2 * static_cast<std::size_t>(workerCount())) {
   if (!file.empty()) {
     file_.emplace(file);
-    fd = file_->fd();
+    fd_ = file_->fd();
     error_ = file_->error();
   }
-  fd_ = fd;
+  start();
 }
 
 RecordList::~RecordList() {
-  for (auto& chunk : chunks_) chunk.wait();
+  stop();
   if (file_) file_->abandon();
 }
 
-std::unique_ptr<char[]> RecordList::spareBuffer() {
-  if (spare_.empty()) return std::unique_ptr<char[]>(new char[chunkBytes]);
-  std::unique_ptr<char[]> buffer = std::move(spare_.back());
-  spare_.pop_back();
-  return buffer;
+int RecordList::error() const {
+  std::lock_guard lock(mutex_);
+  return error_;
+}
+
+void RecordList::start() {
+  for (int i = workerCount(); i > 0; --i) workers_.emplace_back([this] { work(); });
+}
+
+// Lets the workers finish what was handed over, then joins them.
+void RecordList::stop() {
+  {
+    std::lock_guard lock(mutex_);
+    closing_ = true;
+  }
+  jobReady_.notify_all();
+  for (std::thread& worker : workers_) worker.join();
+  workers_.clear();
+}
+
+void RecordList::hand(Job job) {
+  std::unique_lock lock(mutex_);
+  room_.wait(lock, [this] { return nextSequence_ - written_ < inFlightLimit_; });
+  job.sequence = nextSequence_++;
+  jobs_.push_back(std::move(job));
+  lock.unlock();
+  jobReady_.notify_one();
 }
 
 void RecordList::text(const std::string& text) {
-  for (std::size_t from = 0; from < text.size(); from += chunkBytes) {
-    Chunk chunk{spareBuffer(), std::min(chunkBytes, text.size() - from)};
-    std::memcpy(chunk.bytes.get(), text.data() + from, chunk.size);
-    std::promise<Chunk> made;
-    made.set_value(std::move(chunk));
-    queue(made.get_future());
-  }
+  if (text.empty()) return;
+  Job job;
+  job.text = text;
+  hand(std::move(job));
 }
 
 void RecordList::maps(const OrderMaps& run) {
   for (std::size_t first = 0; first < run.count; first += chunkMaps) {
-    OrderMaps part = run;
-    part.count = std::min(chunkMaps, run.count - first);
-    part.firstNumber += static_cast<int>(first);
-    if (part.firstIndex != 0) part.firstIndex += static_cast<int>(first);
-    std::vector<MapCode> codes(run.codes + first, run.codes + first + part.count);
-    const RecordFormat format = format_;
-    const bool normalise = normalise_;
-    queue(std::async(std::launch::async, [part, format, normalise, codes = std::move(codes),
-                                          buffer = spareBuffer()]() mutable {
-      MapRecordFormatter formatter(format, normalise);
-      char* out = buffer.get();
-      for (std::size_t i = 0; i < codes.size(); ++i) {
-        const int k = static_cast<int>(i);
-        const RecordMap map{part.firstIndex == 0 ? 0 : part.firstIndex + k, part.firstNumber + k,
-                            part.order, codes[i], part.firstIndex != 0};
-        out += formatter.format(out, map);
-      }
-      const std::size_t size = static_cast<std::size_t>(out - buffer.get());
-      return Chunk{std::move(buffer), size};
-    }));
+    Job job;
+    job.part = run;
+    job.part.count = std::min(chunkMaps, run.count - first);
+    job.part.firstNumber += static_cast<int>(first);
+    if (job.part.firstIndex != 0) job.part.firstIndex += static_cast<int>(first);
+    job.codes.assign(run.codes + first, run.codes + first + job.part.count);
+    job.part.codes = job.codes.data();
+    hand(std::move(job));
   }
 }
 
-void RecordList::queue(std::future<Chunk> chunk) {
-  chunks_.push_back(std::move(chunk));
-  while (chunks_.size() > inFlight_) writeOldest();
+std::size_t RecordList::formatJob(const Job& job, MapRecordFormatter& formatter, char* out) {
+  const OrderMaps& part = job.part;
+  char* const start = out;
+  for (std::size_t i = 0; i < part.count; ++i) {
+    const int k = static_cast<int>(i);
+    const RecordMap map{part.firstIndex == 0 ? 0 : part.firstIndex + k, part.firstNumber + k,
+                        part.order, part.codes[i], part.firstIndex != 0};
+    out += formatter.format(out, map);
+  }
+  return static_cast<std::size_t>(out - start);
 }
 
-void RecordList::writeOldest() {
-  Chunk chunk = chunks_.front().get();
-  chunks_.pop_front();
-  if (error_ == 0) error_ = platform::writeAll(fd_, chunk.bytes.get(), chunk.size);
-  spare_.push_back(std::move(chunk.bytes));
+void RecordList::work() {
+  // A formatter of its own keeps the strips it built from chunk to chunk,
+  // and a buffer of its own is written from while it is still cached.
+  MapRecordFormatter formatter(format_, normalise_);
+  const std::unique_ptr<char[]> buffer(new char[chunkBytes]);
+  for (;;) {
+    Job job;
+    {
+      std::unique_lock lock(mutex_);
+      jobReady_.wait(lock, [this] { return !jobs_.empty() || closing_; });
+      if (jobs_.empty()) return;
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
+    }
+    if (!job.text.empty()) {
+      writeInTurn(job.sequence, job.text.data(), job.text.size());
+    } else {
+      writeInTurn(job.sequence, buffer.get(), formatJob(job, formatter, buffer.get()));
+    }
+  }
+}
+
+// Waits until every chunk before this one is written, then writes it.
+void RecordList::writeInTurn(std::size_t sequence, const char* bytes, std::size_t size) {
+  std::unique_lock lock(mutex_);
+  turn_.wait(lock, [&] { return written_ == sequence; });
+  const bool failed = error_ != 0;
+  lock.unlock();
+  // Only this worker writes now: the others wait for their turn.
+  const int error = failed ? 0 : platform::writeAll(fd_, bytes, size);
+  lock.lock();
+  if (error_ == 0) error_ = error;
+  ++written_;
+  lock.unlock();
+  turn_.notify_all();
+  room_.notify_one();
 }
 
 int RecordList::close() {
-  while (!chunks_.empty()) writeOldest();
+  stop();
+  std::lock_guard lock(mutex_);
   if (!file_) return error_;
   if (error_ == 0) error_ = file_->commit();
   if (error_ != 0) file_->abandon();

@@ -1,9 +1,12 @@
 #pragma once
+#include <condition_variable>
+#include <cstddef>
 #include <deque>
-#include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "catalogue/ordermaps.h"
@@ -11,9 +14,11 @@
 #include "strips/maprecord.h"
 
 // A list of map records written to a file for the user: whole under its
-// name once close() succeeds, or the old file left as it was. Records are
-// made on other cores in chunks while the calling thread writes the chunks
-// made before, in order, so a list of millions keeps pace with the disk.
+// name once close() succeeds, or the old file left as it was. The calling
+// thread only hands over runs of maps: worker threads make the records in
+// chunks and each writes its chunk when the one before it is written, while
+// the chunk is still in its core's cache. Generating, formatting and writing
+// go on at once, and a list of millions keeps pace with the disk.
 class RecordList {
  public:
   // Opens file (a pipe or a device is written directly; an empty name is
@@ -25,7 +30,7 @@ class RecordList {
   RecordList& operator=(const RecordList&) = delete;
 
   // The errno of the first failure (opening or writing), or 0.
-  int error() const { return error_; }
+  int error() const;
 
   // Text that goes between records, such as a heading.
   void text(const std::string& text);
@@ -36,27 +41,40 @@ class RecordList {
   int close();
 
  private:
-  static constexpr std::size_t chunkMaps = 4096;
+  // A chunk's text fits in a core's cache.
+  static constexpr std::size_t chunkMaps = 1024;
   static constexpr std::size_t chunkBytes = chunkMaps * mapRecordCapacity;
 
-  // Made text in a buffer of chunkBytes, which goes back to the spares once
-  // written: fresh memory for every chunk would cost the system more than
-  // the records.
-  struct Chunk {
-    std::unique_ptr<char[]> bytes;
-    std::size_t size = 0;
+  // A chunk's maps, or text to write as it is, waiting for a worker.
+  struct Job {
+    std::size_t sequence = 0;
+    OrderMaps part;  // codes point into `codes`
+    std::vector<MapCode> codes;
+    std::string text;
   };
 
-  std::unique_ptr<char[]> spareBuffer();
-  void queue(std::future<Chunk> chunk);
-  void writeOldest();
+  void start();
+  void stop();
+  void hand(Job job);
+  void work();
+  std::size_t formatJob(const Job& job, MapRecordFormatter& formatter, char* out);
+  void writeInTurn(std::size_t sequence, const char* bytes, std::size_t size);
 
   std::optional<platform::OutputFile> file_;
   int fd_ = 1;
   RecordFormat format_;
   bool normalise_;
+  std::size_t inFlightLimit_;
+
+  mutable std::mutex mutex_;
+  std::condition_variable jobReady_;  // workers wait for jobs
+  std::condition_variable turn_;      // a made chunk waits for the one before
+  std::condition_variable room_;      // the caller waits for room in flight
+  std::deque<Job> jobs_;
+  std::size_t nextSequence_ = 0;  // the next chunk handed over
+  std::size_t written_ = 0;       // chunks written (or skipped after a failure)
+  bool closing_ = false;
   int error_ = 0;
-  std::size_t inFlight_;
-  std::deque<std::future<Chunk>> chunks_;
-  std::vector<std::unique_ptr<char[]>> spare_;
+
+  std::vector<std::thread> workers_;
 };
