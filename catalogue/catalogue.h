@@ -17,7 +17,7 @@ struct Catalogue {
   Catalogue& operator=(Catalogue&&) = default;
 
   struct FreeTable {
-    void operator()(MapCode* table) const { std::free(table); }
+    void operator()(MapCode* table) const;
   };
   // All zero at the start. Its pages are taken from the system only as
   // Generate fills them, so a catalogue that is never filled costs nothing.
