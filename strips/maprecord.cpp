@@ -1,6 +1,7 @@
 #include "strips/maprecord.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 
@@ -19,38 +20,39 @@ char* put(char* out, const char* text) {
 char* putInt(char* out, long long value) { return std::to_chars(out, out + 24, value).ptr; }
 
 // A number's digits kept from record to record: the index and the number of
-// maps in a row go up by one, which mostly changes the last digit only.
+// maps in a row go up by one, which mostly changes the last digit only. The
+// text is kept in a register: bytes changed in memory and read back as one
+// word at once would stall the processor.
 class CountedNumber {
  public:
   char* put(char* out, long long v) {
-    if (v != value_) {
-      if (v == value_ + 1 && value_ >= 0) {
-        countUp();
-      } else {
-        length_ = static_cast<int>(std::to_chars(digits_, digits_ + 20, v).ptr - digits_);
-      }
+    // Counting up in the register takes the first digit in the lowest byte.
+    if constexpr (std::endian::native != std::endian::little) return putInt(out, v);
+    if (v == value_ + 1 && lastDigit_ != 9 && value_ >= 0) {
+      text_ += lastUnit_;
+      ++lastDigit_;
       value_ = v;
+    } else if (v != value_) {
+      rebuild(v);
     }
-    std::memcpy(out, digits_, sizeof digits_);
+    std::memcpy(out, &text_, sizeof text_);
     return out + length_;
   }
 
  private:
-  void countUp() {
-    int i = length_ - 1;
-    for (; i >= 0 && digits_[i] == '9'; --i) digits_[i] = '0';
-    if (i >= 0) {
-      ++digits_[i];
-      return;
-    }
-    // All nines: one digit more.
-    std::memmove(digits_ + 1, digits_, static_cast<std::size_t>(length_));
-    digits_[0] = '1';
-    ++length_;
+  void rebuild(long long v) {
+    char digits[sizeof text_] = {};
+    length_ = static_cast<int>(std::to_chars(digits, digits + sizeof digits, v).ptr - digits);
+    std::memcpy(&text_, digits, sizeof text_);
+    lastUnit_ = static_cast<unsigned __int128>(1) << (8 * (length_ - 1));
+    lastDigit_ = digits[length_ - 1] - '0';
+    value_ = v;
   }
 
-  char digits_[24] = {};
+  unsigned __int128 text_ = 0;  // the digits, the first in the lowest byte
+  unsigned __int128 lastUnit_ = 0;
   int length_ = 0;
+  int lastDigit_ = 0;
   long long value_ = -2;
 };
 
