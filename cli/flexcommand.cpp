@@ -1,6 +1,5 @@
 #include <cstdio>
 
-#include "catalogue/mapidentity.h"
 #include "cli/cliarguments.h"
 #include "cli/clicommands.h"
 #include "cli/clioutput.h"
@@ -32,11 +31,10 @@ int flexCommand(const std::vector<std::string>& args) {
 
   CliOutput out(a.value("-o"));
   Catalogue catalogue;
-  const int index = resolveMap(catalogue, a.words[0]);
-  const std::string identity = mapIdentity(catalogue, index);
+  const NamedMap map = resolveMap(catalogue, a.words[0]);
+  const std::string& identity = map.identity;
   FlexSession session;
-  if (!openFlexSession(catalogue.mapTable[index], catalogue.orderOfIndex(index),
-                       a.has("--normalise"), session)) {
+  if (!openFlexSession(map.code, map.order, a.has("--normalise"), session)) {
     throw CliFailure("the strip of " + identity + " does not fold");
   }
   const auto faces = [&] {

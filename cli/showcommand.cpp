@@ -55,20 +55,17 @@ int showCommand(const std::vector<std::string>& args) {
   const platform::Paper paper = paperNamed(a.value("--paper", "a4"));
 
   Catalogue catalogue;
-  const int index = resolveMap(catalogue, a.words[0]);
+  const NamedMap map = resolveMap(catalogue, a.words[0]);
   ViewOptions options;
   options.show = a.has("--strip") ? showStrips : showMaps;
   options.faceNumbers = a.has("--faces");
   options.completeStrips = a.has("--complete");
   options.normalise = a.has("--normalise");
-  const int order = catalogue.orderOfIndex(index);
-  const ViewState view = layOutView(catalogue, order, catalogue.numberInOrder(index), 1, options,
-                                    size.width, size.height);
 
   platform::qt::startHeadlessPictures();
   platform::qt::ImageCanvas canvas(size.width, size.height);
   canvas.setRecording(true);
-  const DrawingReport report = drawView(&canvas, catalogue, view);
+  const DrawingReport report = drawMapAlone(&canvas, map, options, size.width, size.height);
   if (!report.lines.empty()) throw CliFailure(report.lines.front());
   const platform::Picture picture{&canvas.displayList(), report.caption};
   const std::string reason = platform::writePictureFile(picture, {file, scale, paper});

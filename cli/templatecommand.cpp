@@ -29,11 +29,11 @@ int templateCommand(const std::vector<std::string>& args) {
   }
 
   Catalogue catalogue;
-  const int index = resolveMap(catalogue, a.words[0]);
+  const NamedMap map = resolveMap(catalogue, a.words[0]);
   platform::qt::startHeadlessPictures();
   const platform::TemplateChoice choice{a.value("--side", defaultTemplateSideMm), paper, file};
   const TemplateWriting writing =
-      writeFoldingTemplateFile(catalogue, index, a.has("--normalise"), choice);
+      writeFoldingTemplateFile(map, a.has("--normalise"), choice);
   if (writing.outcome == TemplateWriting::badChoice) throw UsageError(writing.line);
   if (writing.outcome == TemplateWriting::failed) throw CliFailure(writing.line);
   std::printf("%s\n", writing.line.c_str());
