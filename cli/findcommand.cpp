@@ -1,10 +1,8 @@
 #include <cstdio>
 
-#include "catalogue/mapidentity.h"
 #include "cli/cliarguments.h"
 #include "cli/clicommands.h"
 #include "cli/clioutput.h"
-#include "cli/mapargument.h"
 #include "viewer/findondemand.h"
 
 const char* const findUsage =
@@ -28,12 +26,12 @@ int findCommand(const std::vector<std::string>& args) {
   for (const std::string& word : a.words) text += (text.empty() ? "" : " ") + word;
   CliOutput out(a.value("-o"));
   Catalogue catalogue;
-  const FindOutcome outcome = findMapOnDemand(catalogue, text);
-  if (outcome.found == 0) {
-    throw CliFailure(outcome.lines.empty() ? "Not found: " + text : outcome.lines.back());
+  const MapFinding finding = findNamedMapOnDemand(catalogue, text);
+  if (!finding.found()) {
+    throw CliFailure(finding.lines.empty() ? "Not found: " + text : finding.lines.back());
   }
-  for (const std::string& line : outcome.matchLines) out.write(line + "\n");
+  for (const std::string& line : finding.matchLines) out.write(line + "\n");
   out.finish();
-  for (const std::string& note : outcome.linesAfter) std::fprintf(stderr, "%s\n", note.c_str());
+  for (const std::string& note : finding.linesAfter) std::fprintf(stderr, "%s\n", note.c_str());
   return 0;
 }

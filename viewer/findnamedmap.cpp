@@ -16,6 +16,7 @@ MapFinding findNamedMap(const Catalogue& catalogue, const std::string& text,
     // for, or of an order not generated, is taken as well as any.
     if (at.outcome == MapLookup::beyondTableLimit || at.outcome == MapLookup::notGenerated) {
       finding.maps.push_back(uncataloguedMap(query.code, at.order));
+      finding.matchLines.push_back(mapCaption(finding.maps.back()));
       return finding;
     }
   }
@@ -29,5 +30,7 @@ MapFinding findNamedMap(const Catalogue& catalogue, const std::string& text,
     if (line.rfind("Found: ", 0) != 0) finding.lines.push_back(std::move(line));
   }
   for (const int index : outcome.matches) finding.maps.push_back(cataloguedMap(catalogue, index));
+  finding.matchLines = std::move(outcome.matchLines);
+  finding.linesAfter = std::move(outcome.linesAfter);
   return finding;
 }

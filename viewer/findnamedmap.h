@@ -15,6 +15,10 @@ struct MapFinding {
   // What Find map has to say before: maps sharing a strip, or why nothing
   // was found.
   std::vector<std::string> lines;
+  // One per map, as lists of matches show it: Find map's match line for a
+  // catalogued map, the caption of one beyond the table.
+  std::vector<std::string> matchLines;
+  std::vector<std::string> linesAfter;  // Find map's, once a map is shown
 
   bool found() const { return !maps.empty(); }
   const NamedMap& map() const { return maps.front(); }

@@ -71,7 +71,9 @@ std::optional<NamedMap> mapNumberedPastTable(
     return std::nullopt;
   }
   const int number = static_cast<int>(query.number);
-  if (locateNumber(catalogue, n, number).outcome == MapLookup::found) return std::nullopt;
+  // Once the order is counted, a number past its count needs no scan.
+  const MapLookup before = locateNumber(catalogue, n, number).outcome;
+  if (before == MapLookup::found || before == MapLookup::outOfRange) return std::nullopt;
   const MapCode code = scanForMapNumbered(catalogue, n, number, [&](double fraction) {
     if (progress) progress(fraction, "Scanning order " + std::to_string(n));
   });
@@ -85,17 +87,12 @@ std::optional<NamedMap> mapNumberedPastTable(
 
 }  // namespace
 
-FindOutcome findMapOnDemand(Catalogue& catalogue, const std::string& text,
-                            const std::function<void(double, const std::string&)>& progress) {
-  generateForText(catalogue, parseFindQuery(text), progress);
-  return findMapText(catalogue, text, progress);
-}
-
 MapFinding findNamedMapOnDemand(Catalogue& catalogue, const std::string& text,
                                 const std::function<void(double, const std::string&)>& progress) {
   const FindQuery query = parseFindQuery(text);
   if (std::optional<NamedMap> past = mapNumberedPastTable(catalogue, query, progress)) {
     MapFinding finding;
+    finding.matchLines.push_back(mapCaption(*past));
     finding.maps.push_back(std::move(*past));
     return finding;
   }
