@@ -12,13 +12,16 @@ const char* const flexUsage =
     "                         [-o FILE]\n"
     "The map folded as its template folds it, starting where the folding ends:\n"
     "  (always)         \"Flexing #INDEX (n=N #K): TOP on top, BOTTOM below.\"\n"
+    "                   (a map beyond the table named by its code in octal)\n"
     "  --do SEQUENCE    flexes in turn (P pinch, P' its inverse, > and < the\n"
     "                   corner on or back, ^ turned over; blanks allowed), then\n"
     "                   the faces that show; a pinch where the flexagon does not\n"
     "                   open stops there with a line saying so, exit status 1\n"
     "  --traverse       the Tuckerman traverse from there\n"
     "  --states         every state, top/bottom, in the order the traverse meets them\n"
-    "MAP is anything Find map takes: #12, 9/8, 624, ...\n";
+    "MAP is anything Find map takes: #12, 9/8, 624, ...; also a map the table does\n"
+    "not hold: a code of order 20 or 21, or 20/K and 21/K (found by scanning the\n"
+    "order, which takes a few seconds).\n";
 
 int flexCommand(const std::vector<std::string>& args) {
   const CliArguments a =

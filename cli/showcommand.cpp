@@ -14,7 +14,9 @@ const char* const showUsage =
     "as its strip (--complete for all three thirds), with face numbers when\n"
     "--faces is given. The surface is 1048x742 unless --size says otherwise;\n"
     "a PNG is --scale times that, a PDF is fitted to the paper.\n"
-    "MAP is anything Find map takes: #12, 9/8, 624, ...\n";
+    "MAP is anything Find map takes: #12, 9/8, 624, ...; also a map the table does\n"
+    "not hold: a code of order 20 or 21, or 20/K and 21/K (found by scanning the\n"
+    "order, which takes a few seconds).\n";
 
 namespace {
 
