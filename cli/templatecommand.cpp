@@ -34,8 +34,7 @@ int templateCommand(const std::vector<std::string>& args) {
   const NamedMap map = resolveMap(catalogue, a.words[0]);
   platform::qt::startHeadlessPictures();
   const platform::TemplateChoice choice{a.value("--side", defaultTemplateSideMm), paper, file};
-  const TemplateWriting writing =
-      writeFoldingTemplateFile(map, a.has("--normalise"), choice);
+  const TemplateWriting writing = writeFoldingTemplateFile(map, a.has("--normalise"), choice);
   if (writing.outcome == TemplateWriting::badChoice) throw UsageError(writing.line);
   if (writing.outcome == TemplateWriting::failed) throw CliFailure(writing.line);
   std::printf("%s\n", writing.line.c_str());

@@ -141,6 +141,7 @@ std::string mapSvg(const NamedMap& map, const DrawingChoice& choice) {
   options.faceNumbers = choice.faces;
   options.completeStrips = choice.complete;
   options.normalise = choice.normalise;
+  // The map needs no catalogue, but the toolkit draws one picture at a time.
   SharedCatalogue& s = shared();
   std::lock_guard lock(s.mutex);
   platform::qt::startHeadlessPictures();

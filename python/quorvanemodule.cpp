@@ -221,8 +221,8 @@ PYBIND11_MODULE(quorvane, m) {
         "Every map of the order as Map objects, for the orders the table holds whole (3 to 19).");
 
   py::class_<NamedMap>(m, "Map",
-                      "A map of any order 3 to 21, catalogued or beyond the table; "
-                      "quorvane.find() and Map.from_code() make them.")
+                       "A map of any order 3 to 21, catalogued or beyond the table; "
+                       "quorvane.find() and Map.from_code() make them.")
       .def_static("from_code", &fromCode, py::arg("code"), py::arg("order"),
                   "The map of this code (in any reading) and order; ValueError when the code "
                   "is no walk of the order.")
@@ -245,8 +245,8 @@ PYBIND11_MODULE(quorvane, m) {
            "The map's line in a list: text, csv or jsonl.")
       .def(
           "svg",
-          [](const NamedMap& map, bool strip, bool faces, bool complete, bool normalise,
-             int width, int height) {
+          [](const NamedMap& map, bool strip, bool faces, bool complete, bool normalise, int width,
+             int height) {
             py::gil_scoped_release release;
             return mapSvg(map, {strip, faces, complete, normalise, width, height});
           },
@@ -255,8 +255,8 @@ PYBIND11_MODULE(quorvane, m) {
           "The map drawn alone as the main window draws it, as an SVG document.")
       .def(
           "template",
-          [](const NamedMap& map, const std::string& path, double sideMm,
-             const std::string& paper, bool normalise) {
+          [](const NamedMap& map, const std::string& path, double sideMm, const std::string& paper,
+             bool normalise) {
             py::gil_scoped_release release;
             return writeMapTemplate(map, path, sideMm, paper, normalise);
           },
