@@ -50,7 +50,12 @@ MapLocation locateIndex(const Catalogue& catalogue, long long i) {
 
 MapLocation locateNumber(const Catalogue& catalogue, int n, long long number) {
   if (n < firstOrder || n > maxOrder) return at(MapLookup::outOfRange, 0);
-  if (n == maxOrder) return at(MapLookup::beyondTableLimit, n);
+  if (n == maxOrder) {
+    // None of it is stored, but once counted a number past its count is no map.
+    const int counted = catalogue.orderTypes[n];
+    const bool none = counted > 0 && (number < 1 || number > counted);
+    return at(none ? MapLookup::outOfRange : MapLookup::beyondTableLimit, n);
+  }
   if (!generated(catalogue, n)) return at(MapLookup::notGenerated, n);
   if (number < 1) return at(MapLookup::outOfRange, n);
   if (number <= catalogue.orderCount(n)) {

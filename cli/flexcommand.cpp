@@ -1,6 +1,5 @@
 #include <cstdio>
 
-#include "catalogue/mapidentity.h"
 #include "cli/cliarguments.h"
 #include "cli/clicommands.h"
 #include "cli/clioutput.h"
@@ -13,13 +12,16 @@ const char* const flexUsage =
     "                         [-o FILE]\n"
     "The map folded as its template folds it, starting where the folding ends:\n"
     "  (always)         \"Flexing #INDEX (n=N #K): TOP on top, BOTTOM below.\"\n"
+    "                   (a map beyond the table named by its code in octal)\n"
     "  --do SEQUENCE    flexes in turn (P pinch, P' its inverse, > and < the\n"
     "                   corner on or back, ^ turned over; blanks allowed), then\n"
     "                   the faces that show; a pinch where the flexagon does not\n"
     "                   open stops there with a line saying so, exit status 1\n"
     "  --traverse       the Tuckerman traverse from there\n"
     "  --states         every state, top/bottom, in the order the traverse meets them\n"
-    "MAP is anything Find map takes: #12, 9/8, 624, ...\n";
+    "MAP is anything Find map takes: #12, 9/8, 624, ...; also a map the table does\n"
+    "not hold: a code of order 20 or 21, or 20/K and 21/K (found by scanning the\n"
+    "order, which takes a few seconds).\n";
 
 int flexCommand(const std::vector<std::string>& args) {
   const CliArguments a =
@@ -32,11 +34,10 @@ int flexCommand(const std::vector<std::string>& args) {
 
   CliOutput out(a.value("-o"));
   Catalogue catalogue;
-  const int index = resolveMap(catalogue, a.words[0]);
-  const std::string identity = mapIdentity(catalogue, index);
+  const NamedMap map = resolveMap(catalogue, a.words[0]);
+  const std::string& identity = map.identity;
   FlexSession session;
-  if (!openFlexSession(catalogue.mapTable[index], catalogue.orderOfIndex(index),
-                       a.has("--normalise"), session)) {
+  if (!openFlexSession(map.code, map.order, a.has("--normalise"), session)) {
     throw CliFailure("the strip of " + identity + " does not fold");
   }
   const auto faces = [&] {

@@ -1,15 +1,11 @@
 #pragma once
 #include <string>
-#include <vector>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/namedmap.h"
 
-// The catalogue indices Find map finds for text, the map it shows first,
-// the catalogue generated as far as the text needs; with none, a CliFailure
-// carrying Find map's line. `notes` gets what Find map adds (how a text was
-// read).
-std::vector<int> findMaps(Catalogue& catalogue, const std::string& text,
-                          std::vector<std::string>& notes);
-
-// The map a MAP argument names: the first Find map finds.
-int resolveMap(Catalogue& catalogue, const std::string& text);
+// The map a MAP argument names, catalogued or not: the first Find map finds,
+// a code of a map beyond the table, or a map numbered past the table's end
+// (found by scanning its order), the catalogue generated as far as the text
+// needs. With none, a CliFailure carrying Find map's line.
+NamedMap resolveMap(Catalogue& catalogue, const std::string& text);

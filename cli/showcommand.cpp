@@ -14,7 +14,9 @@ const char* const showUsage =
     "as its strip (--complete for all three thirds), with face numbers when\n"
     "--faces is given. The surface is 1048x742 unless --size says otherwise;\n"
     "a PNG is --scale times that, a PDF is fitted to the paper.\n"
-    "MAP is anything Find map takes: #12, 9/8, 624, ...\n";
+    "MAP is anything Find map takes: #12, 9/8, 624, ...; also a map the table does\n"
+    "not hold: a code of order 20 or 21, or 20/K and 21/K (found by scanning the\n"
+    "order, which takes a few seconds).\n";
 
 namespace {
 
@@ -55,20 +57,17 @@ int showCommand(const std::vector<std::string>& args) {
   const platform::Paper paper = paperNamed(a.value("--paper", "a4"));
 
   Catalogue catalogue;
-  const int index = resolveMap(catalogue, a.words[0]);
+  const NamedMap map = resolveMap(catalogue, a.words[0]);
   ViewOptions options;
   options.show = a.has("--strip") ? showStrips : showMaps;
   options.faceNumbers = a.has("--faces");
   options.completeStrips = a.has("--complete");
   options.normalise = a.has("--normalise");
-  const int order = catalogue.orderOfIndex(index);
-  const ViewState view = layOutView(catalogue, order, catalogue.numberInOrder(index), 1, options,
-                                    size.width, size.height);
 
   platform::qt::startHeadlessPictures();
   platform::qt::ImageCanvas canvas(size.width, size.height);
   canvas.setRecording(true);
-  const DrawingReport report = drawView(&canvas, catalogue, view);
+  const DrawingReport report = drawMapAlone(&canvas, map, options, size.width, size.height);
   if (!report.lines.empty()) throw CliFailure(report.lines.front());
   const platform::Picture picture{&canvas.displayList(), report.caption};
   const std::string reason = platform::writePictureFile(picture, {file, scale, paper});

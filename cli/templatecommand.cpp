@@ -13,7 +13,9 @@ const char* const templateUsage =
     "to print on both sides, cut out and fold, with the folding steps on the\n"
     "first page; an SVG is in millimetres for cutting machines. --side is the\n"
     "triangle's side in millimetres (10 to 150, default 40).\n"
-    "MAP is anything Find map takes: #12, 9/8, 624, ...\n";
+    "MAP is anything Find map takes: #12, 9/8, 624, ...; also a map the table does\n"
+    "not hold: a code of order 20 or 21, or 20/K and 21/K (found by scanning the\n"
+    "order, which takes a few seconds).\n";
 
 int templateCommand(const std::vector<std::string>& args) {
   const CliArguments a = parseCliArguments(args, {"--normalise"}, {"-o", "--side", "--paper"});
@@ -29,11 +31,10 @@ int templateCommand(const std::vector<std::string>& args) {
   }
 
   Catalogue catalogue;
-  const int index = resolveMap(catalogue, a.words[0]);
+  const NamedMap map = resolveMap(catalogue, a.words[0]);
   platform::qt::startHeadlessPictures();
   const platform::TemplateChoice choice{a.value("--side", defaultTemplateSideMm), paper, file};
-  const TemplateWriting writing =
-      writeFoldingTemplateFile(catalogue, index, a.has("--normalise"), choice);
+  const TemplateWriting writing = writeFoldingTemplateFile(map, a.has("--normalise"), choice);
   if (writing.outcome == TemplateWriting::badChoice) throw UsageError(writing.line);
   if (writing.outcome == TemplateWriting::failed) throw CliFailure(writing.line);
   std::printf("%s\n", writing.line.c_str());

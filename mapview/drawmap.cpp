@@ -12,20 +12,12 @@ void circleAt(platform::Canvas& canvas, int column, int row) {
   canvas.ellipse(column - nodeRadius, row - nodeRadius, column + nodeRadius, row + nodeRadius);
 }
 
-}  // namespace
-
-DrawingReport drawMap(platform::Canvas* canvas, const Catalogue& catalogue, int index,
-                      const MapStyle& style, int left, int right, int top, int bottom,
-                      bool named) {
-  DrawingReport report;
-  if (index < 1 || index > lastSlot) return report;
-  const int order = catalogue.orderOfIndex(index);
-  const MapCode code = catalogue.mapTable[index];
-  if (named) report.caption = mapIdentityAndCode(catalogue, index);
-
+// The map's walk in the cell.
+void drawWalk(platform::Canvas* canvas, MapCode code, int order, const MapStyle& style, int left,
+              int right, int top, int bottom) {
   // A cell turned inside out by a window too small for its margins has no room
   // for a map; drawing it mirrored would only spill over its neighbours.
-  if (canvas == nullptr || right < left || bottom < top) return report;
+  if (canvas == nullptr || right < left || bottom < top) return;
 
   MapWalk walk;
   walkMap(code, order, walk);
@@ -68,5 +60,25 @@ DrawingReport drawMap(platform::Canvas* canvas, const Catalogue& catalogue, int 
   circleAt(*canvas, startColumn, startRow);
 
   if (style.faceNumbers) drawFaceLabels(*canvas, walk, place);
+}
+
+}  // namespace
+
+DrawingReport drawMap(platform::Canvas* canvas, const Catalogue& catalogue, int index,
+                      const MapStyle& style, int left, int right, int top, int bottom,
+                      bool named) {
+  DrawingReport report;
+  if (index < 1 || index > lastSlot) return report;
+  if (named) report.caption = mapIdentityAndCode(catalogue, index);
+  drawWalk(canvas, catalogue.mapTable[index], catalogue.orderOfIndex(index), style, left, right,
+           top, bottom);
+  return report;
+}
+
+DrawingReport drawMap(platform::Canvas* canvas, const NamedMap& map, const MapStyle& style,
+                      int left, int right, int top, int bottom, bool named) {
+  DrawingReport report;
+  if (named) report.caption = mapCaption(map);
+  drawWalk(canvas, map.code, map.order, style, left, right, top, bottom);
   return report;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "catalogue/catalogue.h"
+#include "catalogue/namedmap.h"
 #include "platform/canvas.h"
 #include "strips/drawingreport.h"
 
@@ -19,3 +20,8 @@ struct MapStyle {
 DrawingReport drawMap(platform::Canvas* canvas, const Catalogue& catalogue, int index,
                       const MapStyle& style, int left, int right, int top, int bottom,
                       bool named = true);
+
+// The same for a map named by its code and order, catalogued or not; the
+// caption is mapCaption's.
+DrawingReport drawMap(platform::Canvas* canvas, const NamedMap& map, const MapStyle& style,
+                      int left, int right, int top, int bottom, bool named = true);

@@ -9,7 +9,9 @@
 
 #include "catalogue/generation.h"
 
+#include "catalogue/canonicalcode.h"
 #include "catalogue/mapidentity.h"
+#include "catalogue/maplocation.h"
 #include "platform/picture.h"
 #include "platform/qt/headlesspictures.h"
 #include "platform/qt/imagecanvas.h"
@@ -84,23 +86,35 @@ int orderMapCount(int n, const OrderMapsProgress& progress) {
   return countOrderMaps(s.catalogue, n, progress);
 }
 
-std::vector<CataloguedMap> findCataloguedMaps(const std::string& text) {
+std::vector<NamedMap> findNamedMaps(const std::string& text) {
   SharedCatalogue& s = shared();
   std::lock_guard lock(s.mutex);
-  const Catalogue& catalogue = s.catalogue;
-  const FindOutcome outcome = findMapOnDemand(s.catalogue, text);
-  if (outcome.found == 0) {
-    throw BadValue(outcome.lines.empty() ? "Not found: " + text : outcome.lines.back());
+  MapFinding finding = findNamedMapOnDemand(s.catalogue, text);
+  if (!finding.found()) {
+    throw BadValue(finding.lines.empty() ? "Not found: " + text : finding.lines.back());
   }
-  std::vector<CataloguedMap> maps;
-  for (const int index : outcome.matches) {
-    maps.push_back({index, catalogue.orderOfIndex(index), catalogue.numberInOrder(index),
-                    catalogue.mapTable[index], mapIdentity(catalogue, index)});
-  }
-  return maps;
+  return std::move(finding.maps);
 }
 
-std::vector<CataloguedMap> orderMaps(int n) {
+NamedMap mapOfCode(MapCode code, long long order) {
+  const int n = checkedOrder(order);
+  if (!isMapWalk(code, n)) {
+    throw BadValue(octalCode(code) + " is no walk of order " + std::to_string(n));
+  }
+  SharedCatalogue& s = shared();
+  std::lock_guard lock(s.mutex);
+  Catalogue& catalogue = s.catalogue;
+  // The table has nothing of the highest order; below it, the map may be
+  // stored, and then it has its index and number.
+  if (n < maxOrder) {
+    generateUpTo(catalogue, n);
+    const int index = storedIndexOf(catalogue, canonicalCode(code, codeBits(n)), n);
+    if (index != 0) return cataloguedMap(catalogue, index);
+  }
+  return uncataloguedMap(code, n);
+}
+
+std::vector<NamedMap> orderMaps(int n) {
   SharedCatalogue& s = shared();
   std::lock_guard lock(s.mutex);
   const Catalogue& catalogue = s.catalogue;
@@ -110,34 +124,30 @@ std::vector<CataloguedMap> orderMaps(int n) {
                    std::to_string(lastSlot) + " maps): codes(" + std::to_string(n) +
                    ") gives all its codes");
   }
-  std::vector<CataloguedMap> maps;
+  std::vector<NamedMap> maps;
   maps.reserve(static_cast<std::size_t>(catalogue.orderCount(n)));
   for (int index = catalogue.orderLast[n - 1] + 1; index <= catalogue.orderLast[n]; ++index) {
-    maps.push_back({index, n, index - catalogue.orderLast[n - 1], catalogue.mapTable[index],
-                    mapIdentity(catalogue, index)});
+    maps.push_back(cataloguedMap(catalogue, index));
   }
   return maps;
 }
 
-std::string mapSvg(const CataloguedMap& map, const DrawingChoice& choice) {
+std::string mapSvg(const NamedMap& map, const DrawingChoice& choice) {
   if (choice.width < 16 || choice.height < 16 || choice.width > 16384 || choice.height > 16384) {
     throw BadValue("a picture's width and height must be from 16 to 16384 pixels");
   }
-  SharedCatalogue& s = shared();
-  std::lock_guard lock(s.mutex);
-  Catalogue& catalogue = s.catalogue;
-  generateUpTo(catalogue, map.order);
   ViewOptions options;
   options.show = choice.strip ? showStrips : showMaps;
   options.faceNumbers = choice.faces;
   options.completeStrips = choice.complete;
   options.normalise = choice.normalise;
-  const ViewState view =
-      layOutView(catalogue, map.order, map.number, 1, options, choice.width, choice.height);
+  // The map needs no catalogue, but the toolkit draws one picture at a time.
+  SharedCatalogue& s = shared();
+  std::lock_guard lock(s.mutex);
   platform::qt::startHeadlessPictures();
   platform::qt::ImageCanvas canvas(choice.width, choice.height);
   canvas.setRecording(true);
-  const DrawingReport report = drawView(&canvas, catalogue, view);
+  const DrawingReport report = drawMapAlone(&canvas, map, options, choice.width, choice.height);
   if (!report.lines.empty()) throw BadValue(report.lines.front());
   std::string bytes;
   std::string reason;
@@ -148,7 +158,7 @@ std::string mapSvg(const CataloguedMap& map, const DrawingChoice& choice) {
   return bytes;
 }
 
-std::string writeMapTemplate(const CataloguedMap& map, const std::string& path, double sideMm,
+std::string writeMapTemplate(const NamedMap& map, const std::string& path, double sideMm,
                              const std::string& paper, bool normalise) {
   int paperIndex = -1;
   for (int p = 0; p < platform::paperCount; ++p) {
@@ -159,10 +169,9 @@ std::string writeMapTemplate(const CataloguedMap& map, const std::string& path, 
   std::snprintf(side, sizeof side, "%.17g", sideMm);
   SharedCatalogue& s = shared();
   std::lock_guard lock(s.mutex);
-  generateUpTo(s.catalogue, map.order);
   platform::qt::startHeadlessPictures();
   const TemplateWriting writing =
-      writeFoldingTemplateFile(s.catalogue, map.index, normalise, {side, paperIndex, path});
+      writeFoldingTemplateFile(map, normalise, {side, paperIndex, path});
   if (writing.outcome == TemplateWriting::badChoice) throw BadValue(writing.line);
   if (writing.outcome == TemplateWriting::failed) throw FileFailure(writing.line);
   return writing.line;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/namedmap.h"
 #include "catalogue/ordermaps.h"
 
 // What the Python module asks of the core, without Python: every call on
@@ -48,22 +49,19 @@ CodeArray orderCodes(int n, const OrderMapsProgress& progress);
 // How many maps order n has.
 int orderMapCount(int n, const OrderMapsProgress& progress);
 
-// A catalogued map, as Python's Map holds it.
-struct CataloguedMap {
-  int index = 0;
-  int order = 0;
-  int number = 0;
-  MapCode code = 0;
-  std::string identity;  // "#INDEX (n=ORDER #NUMBER)"
-};
+// The maps Find map finds for text, the one it shows first, as Python's Map
+// holds them: catalogued maps, or one the table does not hold (a code of
+// it, or a number past the table's end, which a scan of its order finds);
+// BadValue with Find map's line when there is none.
+std::vector<NamedMap> findNamedMaps(const std::string& text);
 
-// The maps Find map finds for text, the one it shows first; BadValue with
-// Find map's line when there is none.
-std::vector<CataloguedMap> findCataloguedMaps(const std::string& text);
+// The map of this code (any reading) and order, catalogued or not;
+// BadValue for an order outside 3 to 21 or a code that is no walk of it.
+NamedMap mapOfCode(MapCode code, long long order);
 
 // Every map of order n as Map objects: the orders the table holds whole
 // (3 to 19); BadValue for the others, whose codes orderCodes gives.
-std::vector<CataloguedMap> orderMaps(int n);
+std::vector<NamedMap> orderMaps(int n);
 
 // The map drawn alone as the main window draws it, as an SVG document.
 struct DrawingChoice {
@@ -74,10 +72,10 @@ struct DrawingChoice {
   int width = 1048;
   int height = 742;
 };
-std::string mapSvg(const CataloguedMap& map, const DrawingChoice& choice);
+std::string mapSvg(const NamedMap& map, const DrawingChoice& choice);
 
 // Writes the map's folding template; the line saying what was written.
 // BadValue for a side, paper or file name it cannot take, FileFailure when
 // the file cannot be written.
-std::string writeMapTemplate(const CataloguedMap& map, const std::string& path, double sideMm,
+std::string writeMapTemplate(const NamedMap& map, const std::string& path, double sideMm,
                              const std::string& paper, bool normalise);

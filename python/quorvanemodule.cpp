@@ -81,28 +81,37 @@ int count(long long order, py::object progress) {
   return result;
 }
 
-std::vector<CataloguedMap> find(const std::string& text) {
+std::vector<NamedMap> find(const std::string& text) {
   py::gil_scoped_release release;
-  return findCataloguedMaps(text);
+  return findNamedMaps(text);
 }
 
-std::vector<CataloguedMap> maps(long long order) {
+NamedMap fromCode(MapCode code, long long order) {
+  py::gil_scoped_release release;
+  return mapOfCode(code, order);
+}
+
+// What is not known of a map beyond the table (its index; its number when
+// found by its code) is None.
+py::object noneForZero(int value) { return value == 0 ? py::object(py::none()) : py::int_(value); }
+
+std::vector<NamedMap> maps(long long order) {
   const int n = checkedOrder(order);
   py::gil_scoped_release release;
   return orderMaps(n);
 }
 
-std::string bitsOf(const CataloguedMap& map) {
+std::string bitsOf(const NamedMap& map) {
   std::string bits;
   for (int k = codeBits(map.order) - 1; k >= 0; --k) bits += ((map.code >> k) & 1) != 0 ? '1' : '0';
   return bits;
 }
 
-std::string octalOf(const CataloguedMap& map) { return octalCode(map.code); }
+std::string octalOf(const NamedMap& map) { return octalCode(map.code); }
 
 using Strip = std::tuple<std::string, std::vector<int>, std::vector<int>>;
 
-Strip stripOf(const CataloguedMap& map, bool normalise) {
+Strip stripOf(const NamedMap& map, bool normalise) {
   StripFaces s;
   if (!buildStripFaces(map.code, map.order, s)) throw BadValue("Face pair not found!");
   if (normalise) normaliseStrip(s, map.order);
@@ -116,7 +125,7 @@ Strip stripOf(const CataloguedMap& map, bool normalise) {
   return {digits, upper, lower};
 }
 
-std::vector<std::tuple<int, int, int>> triangulationOfMap(const CataloguedMap& map) {
+std::vector<std::tuple<int, int, int>> triangulationOfMap(const NamedMap& map) {
   Triangulation t;
   if (!triangulationOf(map.code, map.order, t)) throw BadValue("Face pair not found!");
   std::vector<std::tuple<int, int, int>> triangles;
@@ -127,7 +136,7 @@ std::vector<std::tuple<int, int, int>> triangulationOfMap(const CataloguedMap& m
 }
 
 // The walk's lattice points in the order it visits them, from the origin.
-std::vector<std::pair<double, double>> walkOf(const CataloguedMap& map) {
+std::vector<std::pair<double, double>> walkOf(const NamedMap& map) {
   MapWalk walk;
   walkMap(map.code, map.order, walk);
   std::vector<std::pair<double, double>> points{{walk.pointX[0], walk.pointY[0]}};
@@ -135,11 +144,15 @@ std::vector<std::pair<double, double>> walkOf(const CataloguedMap& map) {
   return points;
 }
 
-std::string recordOf(const CataloguedMap& map, const std::string& formatName, bool normalise) {
+std::string recordOf(const NamedMap& map, const std::string& formatName, bool normalise) {
   const std::optional<RecordFormat> format = recordFormatNamed(formatName);
   if (!format) throw BadValue("there is no record format \"" + formatName + "\": text, csv or jsonl");
-  std::string line =
-      mapRecordText(*format, {map.index, map.number, map.order, map.code, true}, normalise);
+  if (map.number == 0) {
+    throw BadValue("a record gives the map's number, which is not known for " + mapName(map) +
+                   ": find it by ORDER/NUMBER");
+  }
+  std::string line = mapRecordText(
+      *format, {map.index, map.number, map.order, map.code, map.index != 0}, normalise);
   if (!line.empty()) line.pop_back();
   return line;
 }
@@ -171,7 +184,7 @@ struct PyFlexagon {
   }
 };
 
-PyFlexagon flexOf(const CataloguedMap& map, bool normalise) {
+PyFlexagon flexOf(const NamedMap& map, bool normalise) {
   PyFlexagon flexagon{map.identity, {}};
   if (!openFlexSession(map.code, map.order, normalise, flexagon.session)) {
     throw BadValue("the strip of " + map.identity + " does not fold");
@@ -207,11 +220,20 @@ PYBIND11_MODULE(quorvane, m) {
   m.def("maps", &maps, py::arg("order"),
         "Every map of the order as Map objects, for the orders the table holds whole (3 to 19).");
 
-  py::class_<CataloguedMap>(m, "Map", "A catalogued map; quorvane.find() makes them.")
-      .def_readonly("index", &CataloguedMap::index)
-      .def_readonly("order", &CataloguedMap::order)
-      .def_readonly("number", &CataloguedMap::number)
-      .def_readonly("code", &CataloguedMap::code)
+  py::class_<NamedMap>(m, "Map",
+                       "A map of any order 3 to 21, catalogued or beyond the table; "
+                       "quorvane.find() and Map.from_code() make them.")
+      .def_static("from_code", &fromCode, py::arg("code"), py::arg("order"),
+                  "The map of this code (in any reading) and order; ValueError when the code "
+                  "is no walk of the order.")
+      .def_property_readonly(
+          "index", [](const NamedMap& map) { return noneForZero(map.index); },
+          "The catalogue index; None for a map beyond the table.")
+      .def_readonly("order", &NamedMap::order)
+      .def_property_readonly(
+          "number", [](const NamedMap& map) { return noneForZero(map.number); },
+          "The number within its order; None for a map beyond the table found by its code.")
+      .def_readonly("code", &NamedMap::code)
       .def_property_readonly("octal", &octalOf)
       .def_property_readonly("bits", &bitsOf)
       .def("strip", &stripOf, py::arg("normalise") = false,
@@ -223,8 +245,8 @@ PYBIND11_MODULE(quorvane, m) {
            "The map's line in a list: text, csv or jsonl.")
       .def(
           "svg",
-          [](const CataloguedMap& map, bool strip, bool faces, bool complete, bool normalise,
-             int width, int height) {
+          [](const NamedMap& map, bool strip, bool faces, bool complete, bool normalise, int width,
+             int height) {
             py::gil_scoped_release release;
             return mapSvg(map, {strip, faces, complete, normalise, width, height});
           },
@@ -233,8 +255,8 @@ PYBIND11_MODULE(quorvane, m) {
           "The map drawn alone as the main window draws it, as an SVG document.")
       .def(
           "template",
-          [](const CataloguedMap& map, const std::string& path, double sideMm,
-             const std::string& paper, bool normalise) {
+          [](const NamedMap& map, const std::string& path, double sideMm, const std::string& paper,
+             bool normalise) {
             py::gil_scoped_release release;
             return writeMapTemplate(map, path, sideMm, paper, normalise);
           },
@@ -243,9 +265,8 @@ PYBIND11_MODULE(quorvane, m) {
           "Writes the map's folding template (.pdf or .svg); returns what was written.")
       .def("flex", &flexOf, py::arg("normalise") = false,
            "The map folded as its template folds it, ready to flex.")
-      .def("__repr__", [](const CataloguedMap& map) {
-        return "<quorvane.Map " + map.identity + ": " + octalOf(map) + ">";
-      });
+      .def("__repr__",
+           [](const NamedMap& map) { return "<quorvane.Map " + mapCaption(map) + ">"; });
 
   py::class_<PyFlexagon>(m, "Flexagon", "A folded flexagon; Map.flex() makes one.")
       .def_property_readonly("faces", &PyFlexagon::faces, "(top, bottom): the faces that show.")

@@ -10,6 +10,7 @@
 #include "platform/inputquery.h"
 #include "shell/picturecommands.h"
 #include "shell/program.h"
+#include "viewer/findnamedmap.h"
 #include "viewer/flexfind.h"
 #include "viewer/navigation.h"
 
@@ -75,18 +76,19 @@ void flexMap() {
 void flexMapCommand(const std::string& text) {
   ProgramState& state = programState();
   state.lastFlexText = text;
-  FlexTarget target;
+  MapFinding finding;
   {
     // Strip digits are looked for through whole orders; the windows wait.
     std::optional<platform::BusyScope> busy;
-    target = findFlexTarget(state.catalogue, text,
-                            [&busy](double fraction, const std::string& caption) {
-                              if (!busy) busy.emplace();
-                              platform::application().progress(fraction, caption);
-                            });
+    finding = findNamedMap(state.catalogue, text,
+                           [&busy](double fraction, const std::string& caption) {
+                             if (!busy) busy.emplace();
+                             platform::application().progress(fraction, caption);
+                           });
   }
-  for (const std::string& line : target.lines) logText(line);
-  if (!target.found) return;
+  for (const std::string& line : finding.lines) logText(line);
+  if (!finding.found()) return;
+  const NamedMap& target = finding.map();
   // As the folding template of the view folds it, so the paper and the screen agree.
   const bool normalise = state.drawn && state.drawn->options.normalise;
   FlexWindowModel model;

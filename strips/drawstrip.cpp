@@ -9,13 +9,17 @@ namespace {
 
 constexpr const char* facePairNotFound = "Face pair not found!";
 
-// The strip of the map at `index`, normalised when asked; false when its
-// code makes no strip.
-bool stripOf(const Catalogue& catalogue, int index, bool normalise, int& n, StripFaces& s) {
-  n = catalogue.orderOfIndex(index);
-  if (!buildStripFaces(catalogue.mapTable[index], n, s)) return false;
+// The strip of the map of code and order n, normalised when asked; false
+// when its code makes no strip.
+bool stripOf(MapCode code, int n, bool normalise, StripFaces& s) {
+  if (!buildStripFaces(code, n, s)) return false;
   if (normalise) normaliseStrip(s, n);
   return true;
+}
+
+bool stripOf(const Catalogue& catalogue, int index, bool normalise, int& n, StripFaces& s) {
+  n = catalogue.orderOfIndex(index);
+  return stripOf(catalogue.mapTable[index], n, normalise, s);
 }
 
 }  // namespace
@@ -34,6 +38,19 @@ DrawingReport drawStrip(platform::Canvas* canvas, const Catalogue& catalogue, in
   }
   if (named) report.caption = stripCaption(catalogue, index, n, s);
   if (canvas != nullptr) paintStrip(*canvas, n, s, style, left, right, top, bottom);
+  return report;
+}
+
+DrawingReport drawStrip(platform::Canvas* canvas, const NamedMap& map, const StripStyle& style,
+                        int left, int right, int top, int bottom, bool named) {
+  DrawingReport report;
+  StripFaces s;
+  if (!stripOf(map.code, map.order, style.normalise, s)) {
+    report.lines.push_back(facePairNotFound);
+    return report;
+  }
+  if (named) report.caption = stripCaption(map, s);
+  if (canvas != nullptr) paintStrip(*canvas, map.order, s, style, left, right, top, bottom);
   return report;
 }
 

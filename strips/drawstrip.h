@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/namedmap.h"
 #include "platform/canvas.h"
 #include "strips/drawingreport.h"
 #include "strips/stripstyle.h"
@@ -14,6 +15,12 @@
 DrawingReport drawStrip(platform::Canvas* canvas, const Catalogue& catalogue, int index,
                         const StripStyle& style, int left, int right, int top, int bottom,
                         bool named = true);
+
+// The same for a map named by its code and order, catalogued or not; the
+// caption is the map's identity (its order too when nothing else names it)
+// and the strip's digits.
+DrawingReport drawStrip(platform::Canvas* canvas, const NamedMap& map, const StripStyle& style,
+                        int left, int right, int top, int bottom, bool named = true);
 
 // The strip list of the map at catalogue index `index`: a header with its
 // identity and code, then the lines TT, Faces, Strip, Upper faces and Lower

@@ -119,10 +119,22 @@ void drawFaceNumbers(Canvas& canvas, const StripLayout& layout, const StripPlace
 
 }  // namespace
 
+namespace {
+
+std::string captionOf(std::string name, int n, const StripFaces& s) {
+  name += ": ";
+  for (int k = 0; k < n; ++k) name += s.strip[k] == 1 ? '1' : '0';
+  return name;
+}
+
+}  // namespace
+
 std::string stripCaption(const Catalogue& catalogue, int index, int n, const StripFaces& s) {
-  std::string caption = mapIdentity(catalogue, index) + ": ";
-  for (int k = 0; k < n; ++k) caption += s.strip[k] == 1 ? '1' : '0';
-  return caption;
+  return captionOf(mapIdentity(catalogue, index), n, s);
+}
+
+std::string stripCaption(const NamedMap& map, const StripFaces& s) {
+  return captionOf(mapName(map), map.order, s);
 }
 
 void paintStrip(Canvas& canvas, int n, StripFaces& s, const StripStyle& style, int left, int right,

@@ -8,7 +8,6 @@
 #include <optional>
 #include <stdexcept>
 
-#include "catalogue/mapidentity.h"
 #include "platform/echotext.h"
 #include "platform/outputfile.h"
 #include "platform/pagesurface.h"
@@ -96,8 +95,13 @@ std::string writeFoldingTemplate(const Catalogue& catalogue, int index, bool nor
 
 TemplateWriting writeFoldingTemplateFile(const Catalogue& catalogue, int index, bool normalise,
                                          const platform::TemplateChoice& choice) {
+  if (!templateMapInView(catalogue, index)) return {TemplateWriting::failed, noMapInView};
+  return writeFoldingTemplateFile(cataloguedMap(catalogue, index), normalise, choice);
+}
+
+TemplateWriting writeFoldingTemplateFile(const NamedMap& named, bool normalise,
+                                         const platform::TemplateChoice& choice) {
   using W = TemplateWriting;
-  if (!templateMapInView(catalogue, index)) return {W::failed, noMapInView};
   const std::optional<double> side = sideOf(choice.sideMm);
   if (!side) {
     return {W::badChoice,
@@ -122,12 +126,12 @@ TemplateWriting writeFoldingTemplateFile(const Catalogue& catalogue, int index, 
                                                platform::echoText(choice.file).c_str())};
   }
 
-  const int n = catalogue.orderOfIndex(index);
-  const MapCode code = catalogue.mapTable[index];
   // A slot past the orders generated last may hold a code of another order.
   StripFaces strip;
-  if (!buildStripFaces(code, n, strip)) return {W::failed, "Face pair not found!"};
-  const TemplateMap map{mapIdentity(catalogue, index), code, n, normalise};
+  if (!buildStripFaces(named.code, named.order, strip)) {
+    return {W::failed, "Face pair not found!"};
+  }
+  const TemplateMap map{mapName(named), named.code, named.order, normalise};
   const FoldingTemplate t = makeFoldingTemplate(map, {*side, choice.paper, *bleed});
   std::string bytes;
   try {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/namedmap.h"
 #include "platform/templatedialog.h"
 
 // The sides a template's triangles may have, in millimetres, and the side
@@ -28,6 +29,10 @@ struct TemplateWriting {
   std::string line;
 };
 TemplateWriting writeFoldingTemplateFile(const Catalogue& catalogue, int index, bool normalise,
+                                         const platform::TemplateChoice& choice);
+
+// The same for a map named by its code and order, catalogued or not.
+TemplateWriting writeFoldingTemplateFile(const NamedMap& map, bool normalise,
                                          const platform::TemplateChoice& choice);
 
 // True when `index` names a map the catalogue holds, so that there is a

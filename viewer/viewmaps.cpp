@@ -47,6 +47,19 @@ DrawingReport drawView(platform::Canvas* canvas, const Catalogue& catalogue,
   return report;
 }
 
+DrawingReport drawMapAlone(platform::Canvas* canvas, const NamedMap& map,
+                           const ViewOptions& options, int width, int height) {
+  if (canvas != nullptr) {
+    canvas->brush.color = platform::clWhite;
+    canvas->fillRect({0, 0, width, height});
+  }
+  const int margin = cellMargin(options);
+  const int left = margin, right = width - margin, top = margin, bottom = height - margin;
+  return options.show == showStrips
+             ? drawStrip(canvas, map, options.stripStyle(), left, right, top, bottom)
+             : drawMap(canvas, map, options.mapStyle(), left, right, top, bottom);
+}
+
 DrawingReport listView(const Catalogue& catalogue, const ViewState& view) {
   DrawingReport report;
   if (view.number != 1) report.caption = gridCaption(view);

@@ -40,6 +40,10 @@ int mostMapsWithFaceNumbers(const ViewOptions& options) {
   return options.show == showStrips && options.completeStrips ? 1 : 4;
 }
 
+int cellMargin(const ViewOptions& options) {
+  return options.faceNumbers && options.show == showMaps ? 30 : 10;
+}
+
 ViewState layOutView(const Catalogue& catalogue, int order, int first, int number,
                      const ViewOptions& options, int width, int height) {
   ViewState view;
@@ -52,7 +56,7 @@ ViewState layOutView(const Catalogue& catalogue, int order, int first, int numbe
   view.orderCount = catalogue.orderCount(order);
   // The smallest side whose square holds every map.
   view.grid.side = static_cast<int>(std::sqrt(static_cast<double>(number)) + 0.99);
-  view.grid.margin = options.faceNumbers && options.show == showMaps ? 30 : 10;
+  view.grid.margin = cellMargin(options);
   return layOutAgain(view, width, height);
 }
 

@@ -73,6 +73,10 @@ int viewedOrderCount(const Catalogue& catalogue, int n);
 // maps the options leave room for; 0 when they set no limit.
 int mostMapsWithFaceNumbers(const ViewOptions& options);
 
+// The room kept free inside every cell: more where face labels stand
+// round a map.
+int cellMargin(const ViewOptions& options);
+
 // Maps first to first+number-1 of order n, as far as the order goes, laid
 // out on a paint box of width x height. The order holds maps, and first and
 // number lie within 1 and its count.

@@ -155,6 +155,38 @@ TEST_F(CliTest, FlexesAsTheFlexingLinesSay) {
   EXPECT_NE(refused.out.find("No pinch flex at this corner"), std::string::npos) << refused.out;
 }
 
+// Maps the table does not hold are drawn, templated and flexed from their
+// codes; a number past the table's end is found by scanning its order.
+TEST_F(CliTest, ReachesMapsBeyondTheTable) {
+  // The last map the table holds, and the first it has no room for.
+  EXPECT_EQ(run({"find", "20/999999"}).out, "#5800654 (n=20 #999999): 776351557452656264\n");
+  const CliRun past = run({"flex", "20/1000000"});
+  EXPECT_EQ(past.status, 0) << past.err;
+  EXPECT_EQ(past.out.rfind("Flexing 776351557452655164 (n=20 #1000000): ", 0), 0u) << past.out;
+  // Any reading of an order-21 code; its number is not known, its order is said.
+  const std::string code21 = "1252525252524777777";
+  EXPECT_EQ(run({"find", code21}).out, "7777771252525252524 (n=21)\n");
+  const CliRun flex = run({"flex", code21, "--traverse"});
+  EXPECT_EQ(flex.status, 0) << flex.err;
+  EXPECT_EQ(flex.out.rfind("Flexing 7777771252525252524: ", 0), 0u) << flex.out;
+  EXPECT_NE(flex.out.find("(57 pinch flexes, 39 states, 21 faces)"), std::string::npos);
+  // The last map of order 21 lies at the end of the scan's last run.
+  const CliRun last = run({"flex", "21/42080170"});
+  EXPECT_EQ(last.out.rfind("Flexing 6666666662666666664 (n=21 #42080170): ", 0), 0u) << last.err;
+
+  const CliRun svg = run({"show", "20/1000000", "--strip", "-o", path("p.svg")});
+  EXPECT_EQ(svg.status, 0) << svg.err;
+  EXPECT_NE(readFile(path("p.svg")).find("<title>776351557452655164 (n=20 #1000000): "),
+            std::string::npos);
+  EXPECT_EQ(run({"show", code21, "--faces", "-o", path("p.png")}).status, 0);
+  EXPECT_EQ(readFile(path("p.png")).substr(1, 3), "PNG");
+  const CliRun pdf = run({"template", code21, "-o", path("t.pdf")});
+  EXPECT_EQ(pdf.status, 0) << pdf.err;
+  EXPECT_EQ(pdf.out.rfind("Folding template of 7777771252525252524 (n=21) written to ", 0), 0u)
+      << pdf.out;
+  EXPECT_EQ(readFile(path("t.pdf")).substr(0, 4), "%PDF");
+}
+
 TEST_F(CliTest, BadInputGetsOneLine) {
   struct Case {
     std::vector<std::string> args;
@@ -184,6 +216,9 @@ TEST_F(CliTest, BadInputGetsOneLine) {
       {{"template", "9/8", "-o", unwritable + ".pdf"}, 1, "Cannot write"},
       {{"flex", "9/8", "--do", "PQ"}, 2, "Q"},
       {{"flex", "22/1"}, 1, "there is no order 22"},
+      {{"flex", "21/42080171"}, 1, "21/42080171: order 21 has 42080170 maps, numbered from 1"},
+      {{"show", "20/11944615", "-o", path("x.svg")}, 1, "order 20 has 11944614 maps"},
+      {{"template", "1252525252524777773", "-o", path("t.pdf")}, 1, "is no walk"},
   };
   for (const Case& c : cases) expectOneLineError(c.args, c.status, c.part);
 }

@@ -88,6 +88,36 @@ def test_pictures_templates_and_flexing(tmp_path):
     assert flexagon.do(">P")
 
 
+def test_maps_beyond_the_table(tmp_path):
+    codes21 = quorvane.codes(21)
+    maps = [quorvane.Map.from_code(c, 21) for c in codes21[:3]]
+    assert [m.code for m in maps] == list(codes21[:3])
+    assert all(m.index is None and m.number is None and m.order == 21 for m in maps)
+    # Any reading names the map by its largest one.
+    turned = quorvane.Map.from_code(int(codes21[1]) >> 3 | (int(codes21[1]) & 7) << 54, 21)
+    assert turned.code == codes21[1]
+    # A number past the table's end is the order's K-th code.
+    (m,) = quorvane.find("21/7")
+    assert (m.code, m.number, m.index) == (codes21[6], 7, None)
+    assert repr(m) == "<quorvane.Map " + m.octal + " (n=21 #7)>"
+    codes20 = quorvane.codes(20)
+    (first_past,) = quorvane.find("20/1000000")
+    assert (first_past.code, first_past.index) == (codes20[999999], None)
+    assert quorvane.find("20/999999")[0].index == 5800654
+    # Below order 21 a code the table holds is the catalogued map.
+    assert quorvane.Map.from_code(0o624, 5).index == 3
+
+    assert len(m.strip()[0]) == 21 and len(m.walk()) == 57 and len(m.triangulation()) == 19
+    assert m.record().startswith(",21,7," + m.octal + ",")
+    assert "<svg" in m.svg(strip=True, complete=True)
+    line = m.template(str(tmp_path / "t.pdf"))
+    assert line.startswith("Folding template of " + m.octal + " (n=21 #7) written to")
+    assert (tmp_path / "t.pdf").read_bytes()[:4] == b"%PDF"
+    flexagon = m.flex()
+    assert repr(flexagon).startswith("Flexing " + m.octal + " (n=21 #7): ")
+    assert len(flexagon.states()) == 39
+
+
 @pytest.mark.parametrize("call, error, message", [
     (lambda: quorvane.codes(22), ValueError, "there is no order 22"),
     (lambda: quorvane.count(2), ValueError, "there is no order 2"),
@@ -100,6 +130,10 @@ def test_pictures_templates_and_flexing(tmp_path):
     (lambda: quorvane.find("#1")[0].template("/tmp/x.pdf", paper="a3"), ValueError, "no paper"),
     (lambda: quorvane.find("#1")[0].template("/no/such/folder/x.pdf"), OSError, "Cannot write"),
     (lambda: quorvane.find("#1")[0].flex().do("PQ"), ValueError, "Q"),
+    (lambda: quorvane.Map.from_code(0o624, 21), ValueError, "624 is no walk of order 21"),
+    (lambda: quorvane.Map.from_code(0o624, 22), ValueError, "there is no order 22"),
+    (lambda: quorvane.find("21/42080171"), ValueError, "order 21 has 42080170 maps"),
+    (lambda: quorvane.find("1252525252524777777")[0].record(), ValueError, "not known"),
 ])
 def test_bad_input_raises_with_the_program_s_message(call, error, message):
     with pytest.raises(error, match=message):
