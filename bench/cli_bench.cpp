@@ -59,18 +59,21 @@ std::string numbered(const std::string& base, int turn) {
   return base + "." + std::to_string(turn);
 }
 
-// Budget: 1.5.
-void BM_ListCsvAgainstCat(benchmark::State& state) {
+// `command FILE` against cat copying the CSV list of order 19 into FILE;
+// each run writes a fresh file.
+void commandAgainstCat(benchmark::State& state, const std::string& command,
+                       const std::string& name) {
   const std::string base = benchFolder() + "/quorvane-bench-list19";
-  const std::string list = std::string(QUORVANE_CLI) + " list 19 --format csv -o ";
   const std::string reference = base + ".csv";
-  if (!shell(list + reference)) state.SkipWithError("the list failed");
+  if (!shell(std::string(QUORVANE_CLI) + " list 19 --format csv -o " + reference)) {
+    state.SkipWithError("the list failed");
+  }
   timeInTurns(
       state,
       [&](int turn) {
         const std::string file = numbered(base + ".out", turn);
         std::remove(file.c_str());
-        const bool ok = shell(list + file);
+        const bool ok = shell(command + " " + file);
         std::remove(file.c_str());
         return ok;
       },
@@ -81,8 +84,19 @@ void BM_ListCsvAgainstCat(benchmark::State& state) {
         std::remove(file.c_str());
         return ok;
       },
-      "csv", "cat");
+      name, "cat");
   std::remove(reference.c_str());
+}
+
+// Budget: 1.5.
+void BM_ListCsvAgainstCat(benchmark::State& state) {
+  commandAgainstCat(state, std::string(QUORVANE_CLI) + " list 19 --format csv -o", "csv");
+}
+
+// What no list can go below: finding the maps of orders 3 to 19 alone,
+// without a record made or a byte written (the file gets the counts).
+void BM_GenerationAgainstCat(benchmark::State& state) {
+  commandAgainstCat(state, std::string(QUORVANE_CLI) + " count 19 -o", "generate");
 }
 
 // quorvane.codes(19) in a fresh interpreter (its own time, without the
@@ -139,6 +153,10 @@ void BM_PythonCodesAgainstGeneration(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ListCsvAgainstCat)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
+BENCHMARK(BM_GenerationAgainstCat)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->UseManualTime();
 BENCHMARK(BM_PythonCodesAgainstGeneration)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10)
