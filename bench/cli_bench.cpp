@@ -10,11 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "againstcat.h"
-#include "catalogue/generation.h"
 
 namespace {
 
@@ -99,49 +97,46 @@ void BM_GenerationAgainstCat(benchmark::State& state) {
   commandAgainstCat(state, std::string(QUORVANE_CLI) + " count 19 -o", "generate");
 }
 
+// A number the command printed into file; negative when it printed none.
+double secondsPrinted(const std::string& command, const std::string& file) {
+  double seconds = -1;
+  if (!shell(command + " > " + file)) return -1;
+  FILE* in = std::fopen(file.c_str(), "r");
+  if (in == nullptr) return -1;
+  if (std::fscanf(in, "%lf", &seconds) != 1) seconds = -1;
+  std::fclose(in);
+  return seconds;
+}
+
 // quorvane.codes(19) in a fresh interpreter (its own time, without the
-// interpreter's start and the import) against a generation to order 19
-// into a new catalogue. Budget: 2.
+// interpreter's start and the import) against the program's generation to
+// order 19 in a fresh process (its own time too): both take their memory
+// new from the system, as they do for a user. Budget: 2.
 void BM_PythonCodesAgainstGeneration(benchmark::State& state) {
   const std::string timing = benchFolder() + "/quorvane-bench-codes.time";
-  const std::string command =
+  const std::string python =
       std::string("/usr/bin/python3 -c \"import sys, time; sys.path.insert(0, '") +
       QUORVANE_PYTHON_DIR +
       "'); import quorvane; t = time.perf_counter(); c = quorvane.codes(19); "
-      "assert len(c) == 3412420; print(time.perf_counter() - t)\" > " + timing;
+      "assert len(c) == 3412420; print(time.perf_counter() - t)\"";
+  const std::string generation = QUORVANE_GENERATION_ONCE;
   double pythonTotal = 0;
   double generationTotal = 0;
   int turn = 0;
   for (auto _ : state) {
-    bool ok = true;
-    double python = 0;
-    const auto runPython = [&] {
-      ok = shell(command) && ok;
-      FILE* in = std::fopen(timing.c_str(), "r");
-      if (in == nullptr || std::fscanf(in, "%lf", &python) != 1) ok = false;
-      if (in != nullptr) std::fclose(in);
-    };
-    // Into a catalogue of its own, as a program that starts does: the
-    // interpreter's catalogue is new too.
-    const auto runGeneration = [&] {
-      auto catalogue = std::make_unique<Catalogue>();
-      GenerationSettings settings;
-      settings.lastOrder = [] { return 19; };
-      GenerationListener quiet;
-      const auto start = Clock::now();
-      generateMaps(*catalogue, settings, quiet);
-      generationTotal += std::chrono::duration<double>(Clock::now() - start).count();
-    };
+    double codes = 0;
+    double generated = 0;
     if (turn % 2 == 0) {
-      runPython();
-      runGeneration();
+      codes = secondsPrinted(python, timing);
+      generated = secondsPrinted(generation, timing);
     } else {
-      runGeneration();
-      runPython();
+      generated = secondsPrinted(generation, timing);
+      codes = secondsPrinted(python, timing);
     }
-    if (!ok) state.SkipWithError("python failed");
-    pythonTotal += python;
-    state.SetIterationTime(python);
+    if (codes < 0 || generated < 0) state.SkipWithError("a run failed");
+    pythonTotal += codes;
+    generationTotal += generated;
+    state.SetIterationTime(codes);
     ++turn;
   }
   std::remove(timing.c_str());
