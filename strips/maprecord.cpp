@@ -5,6 +5,10 @@
 #include <charconv>
 #include <cstring>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 #include "catalogue/maplinetext.h"
 #include "strips/normalisation.h"
 #include "strips/stripfacesreader.h"
@@ -95,13 +99,95 @@ char* putDigits(char* out, const std::uint8_t* items, int count) {
 }
 
 // Face numbers separated as the table says: "3 10 4" or "3,10,4".
-char* putFaces(char* out, const std::uint8_t* faces, int count, const FaceTexts& texts) {
+char* putFacesPlain(char* out, const std::uint8_t* faces, int count, const FaceTexts& texts) {
   for (int i = 0; i < count; ++i) {
     const FaceText& face = texts[faces[i] % 100];
     std::memcpy(out, &face.text, 4);
     out += face.length;
   }
   return count > 0 ? out - 1 : out;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define QUORVANE_VECTOR_FACES 1
+
+// GCC 12 takes the undefined vectors inside some of these intrinsics for
+// uninitialised variables.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+// The same with byte-wise vector instructions, all faces at once: each face
+// gets three bytes (tens, ones, separator), the tens of a face below 10 and
+// the last separator are left out, and the rest is packed together. Writes
+// 64 bytes; at most 21 faces.
+__attribute__((target("avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2"))) char* putFacesVector(
+    char* out, const std::uint8_t* faces, int count, char separator) {
+  static_assert(StripFaces::capacity >= 32 && 3 * maxOrder <= 64);
+  alignas(64) static const std::array<char, 64> tens = [] {
+    std::array<char, 64> table{};
+    for (int f = 10; f < 64; ++f) table[f] = static_cast<char>('0' + f / 10);
+    return table;
+  }();
+  alignas(64) static const std::array<char, 64> ones = [] {
+    std::array<char, 64> table{};
+    for (int f = 0; f < 64; ++f) table[f] = static_cast<char>('0' + f % 10);
+    return table;
+  }();
+  // Byte p of the text: face p / 3's tens (from the first vector), ones
+  // (from the second) or the separator (the first vector's last byte).
+  alignas(64) static const std::array<char, 64> slots = [] {
+    std::array<char, 64> table{};
+    for (int p = 0; p < 64; ++p) {
+      const int face = p / 3;
+      table[p] = static_cast<char>(p % 3 == 0 ? face : p % 3 == 1 ? 64 + face : 63);
+    }
+    return table;
+  }();
+  const __m512i faceBytes = _mm512_zextsi256_si512(
+      _mm256_loadu_si256(reinterpret_cast<const __m256i*>(faces)));
+  const __m512i tensText = _mm512_mask_blend_epi8(
+      __mmask64{1} << 63, _mm512_permutexvar_epi8(faceBytes, _mm512_load_si512(tens.data())),
+      _mm512_set1_epi8(separator));
+  const __m512i onesText =
+      _mm512_permutexvar_epi8(faceBytes, _mm512_load_si512(ones.data()));
+  const __m512i text =
+      _mm512_permutex2var_epi8(tensText, _mm512_load_si512(slots.data()), onesText);
+  const int bytes = count > 0 ? 3 * count - 1 : 0;
+  const __mmask64 kept =
+      _mm512_test_epi8_mask(text, text) & (bytes == 64 ? ~__mmask64{0} : (__mmask64{1} << bytes) - 1);
+  _mm512_storeu_si512(out, _mm512_maskz_compress_epi8(kept, text));
+  return out + __builtin_popcountll(kept);
+}
+
+#pragma GCC diagnostic pop
+
+bool vectorFacesSupported() {
+  // Asked during static initialisation, perhaps before the runtime's own.
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+         __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vbmi") &&
+         __builtin_cpu_supports("avx512vbmi2");
+}
+#endif
+
+}  // namespace
+
+#ifdef QUORVANE_VECTOR_FACES
+bool MapRecordFormatter::useVectors = vectorFacesSupported();
+#else
+bool MapRecordFormatter::useVectors = false;
+#endif
+
+namespace {
+
+char* putFaces(char* out, const std::uint8_t* faces, int count, const FaceTexts& texts) {
+#ifdef QUORVANE_VECTOR_FACES
+  if (MapRecordFormatter::useVectors && count <= maxOrder) {
+    return putFacesVector(out, faces, count, static_cast<char>(texts[0].text >> 8));
+  }
+#endif
+  return putFacesPlain(out, faces, count, texts);
 }
 
 }  // namespace

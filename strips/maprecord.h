@@ -53,6 +53,11 @@ class MapRecordFormatter {
 
   struct Counters;
 
+  // Whether faces are written with the processor's byte-wise vector
+  // instructions: set where it has them; a test clears it to try the plain
+  // way as well.
+  static bool useVectors;
+
  private:
   struct Readers;
   RecordFormat format_;

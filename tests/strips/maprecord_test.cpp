@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "strips/recordlist.h"
+#include "catalogue/mapcode.h"
+#include "strips/stripfaces.h"
 #include "strips/stripfacesreader.h"
 #include "support/files.h"
 
@@ -59,6 +61,54 @@ TEST(MapRecord, WritesEachFormat) {
   // A code that is no walk of its order has no record.
   EXPECT_EQ(mapRecordText(RecordFormat::csv, {1, 1, 7, 0, true}, false), "");
   EXPECT_EQ(mapRecordText(RecordFormat::csv, {1, 1, 22, 0, true}, false), "");
+}
+
+// The CSV record as plainly as it can be written, from buildStripFaces.
+std::string plainCsv(const RecordMap& map) {
+  StripFaces s;
+  if (!buildStripFaces(map.code, map.order, s)) return "";
+  std::ostringstream out;
+  if (map.stored) out << map.index;
+  out << ',' << map.order << ',' << map.number << ',' << std::oct << map.code << std::dec << ','
+      << binaryText(map.code, codeBits(map.order) - 1) << ',';
+  for (int t = 0; t < map.order; ++t) out << int{s.strip[t]};
+  for (const std::uint8_t* faces : {s.upperFaces, s.lowerFaces}) {
+    out << ',';
+    for (int t = 0; t < map.order; ++t) out << (t > 0 ? " " : "") << int{faces[t]};
+  }
+  out << '\n';
+  return out.str();
+}
+
+// Records made in a row, with and without the vector instructions, are the
+// plain ones: every map of orders 3 to 13, numbers counting up past 9, 99,
+// 999 and 9999, and maps of order 21, whose faces fill a vector.
+TEST(MapRecord, RecordsInARowAreThePlainOnes) {
+  std::vector<RecordMap> maps;
+  Catalogue catalogue;
+  visitOrderMaps(catalogue, firstOrder, 13, [&](const OrderMaps& run) {
+    for (std::size_t i = 0; i < run.count; ++i) {
+      const int k = static_cast<int>(i);
+      maps.push_back({run.firstIndex + k, run.firstNumber + k, run.order, run.codes[i], true});
+    }
+  });
+  for (const MapCode code : {07777771252525252524ull, 07777647236325252524ull,
+                             07776466331535163524ull, 07767316272716346524ull}) {
+    maps.push_back({0, static_cast<int>(maps.size()), maxOrder, code, false});
+  }
+  const bool vectors = MapRecordFormatter::useVectors;
+  for (const bool useVectors : {vectors, false}) {
+    MapRecordFormatter::useVectors = useVectors;
+    MapRecordFormatter formatter(RecordFormat::csv, false);
+    char line[mapRecordCapacity];
+    for (const RecordMap& map : maps) {
+      const std::string expected = plainCsv(map);
+      ASSERT_NE(expected, "");
+      ASSERT_EQ(std::string(line, formatter.format(line, map)), expected)
+          << (useVectors ? "vectors" : "plain");
+    }
+  }
+  MapRecordFormatter::useVectors = vectors;
 }
 
 // A map past the table's end has no index: text repeats the table's last, as
