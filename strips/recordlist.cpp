@@ -12,8 +12,9 @@ int workerCount() { return static_cast<int>(std::max(1u, std::thread::hardware_c
 RecordList::RecordList(const std::string& file, RecordFormat format, bool normalise)
     : format_(format),
       normalise_(normalise),
-      // Enough for every worker to have a chunk in hand and one waiting.
-      inFlightLimit_(2 * static_cast<std::size_t>(workerCount())) {
+      // Enough for every worker to have chunks in hand and waiting without
+      // the caller stopping often; each made chunk waiting holds a buffer.
+      inFlightLimit_(4 * static_cast<std::size_t>(workerCount())) {
   if (!file.empty()) {
     file_.emplace(file);
     fd_ = file_->fd();
@@ -57,10 +58,12 @@ void RecordList::hand(Job job) {
 }
 
 void RecordList::text(const std::string& text) {
-  if (text.empty()) return;
-  Job job;
-  job.text = text;
-  hand(std::move(job));
+  // In pieces that fit a chunk's buffer.
+  for (std::size_t from = 0; from < text.size(); from += chunkBytes) {
+    Job job;
+    job.text = text.substr(from, chunkBytes);
+    hand(std::move(job));
+  }
 }
 
 void RecordList::maps(const OrderMaps& run) {
@@ -76,54 +79,67 @@ void RecordList::maps(const OrderMaps& run) {
   }
 }
 
-std::size_t RecordList::formatJob(const Job& job, MapRecordFormatter& formatter, char* out) {
+RecordList::Chunk RecordList::make(const Job& job, MapRecordFormatter& formatter) {
+  std::unique_ptr<char[]> buffer;
+  {
+    std::lock_guard lock(mutex_);
+    if (!spare_.empty()) {
+      buffer = std::move(spare_.back());
+      spare_.pop_back();
+    }
+  }
+  if (!buffer) buffer.reset(new char[chunkBytes]);
+  if (!job.text.empty()) {
+    std::memcpy(buffer.get(), job.text.data(), job.text.size());
+    return Chunk{std::move(buffer), job.text.size()};
+  }
   const OrderMaps& part = job.part;
-  char* const start = out;
+  char* out = buffer.get();
   for (std::size_t i = 0; i < part.count; ++i) {
     const int k = static_cast<int>(i);
     const RecordMap map{part.firstIndex == 0 ? 0 : part.firstIndex + k, part.firstNumber + k,
                         part.order, part.codes[i], part.firstIndex != 0};
     out += formatter.format(out, map);
   }
-  return static_cast<std::size_t>(out - start);
+  const std::size_t size = static_cast<std::size_t>(out - buffer.get());
+  return Chunk{std::move(buffer), size};
 }
 
 void RecordList::work() {
-  // A formatter of its own keeps the strips it built from chunk to chunk,
-  // and a buffer of its own is written from while it is still cached.
+  // A formatter of its own keeps the strips it built from chunk to chunk.
   MapRecordFormatter formatter(format_, normalise_);
-  const std::unique_ptr<char[]> buffer(new char[chunkBytes]);
+  std::unique_lock lock(mutex_);
   for (;;) {
-    Job job;
-    {
-      std::unique_lock lock(mutex_);
-      jobReady_.wait(lock, [this] { return !jobs_.empty() || closing_; });
-      if (jobs_.empty()) return;
-      job = std::move(jobs_.front());
-      jobs_.pop_front();
-    }
-    if (!job.text.empty()) {
-      writeInTurn(job.sequence, job.text.data(), job.text.size());
-    } else {
-      writeInTurn(job.sequence, buffer.get(), formatJob(job, formatter, buffer.get()));
-    }
+    jobReady_.wait(lock, [this] { return !jobs_.empty() || closing_; });
+    if (jobs_.empty()) return;
+    Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    lock.unlock();
+    Chunk chunk = make(job, formatter);
+    lock.lock();
+    made_.emplace(job.sequence, std::move(chunk));
+    // Whoever writes now writes this one too when its turn comes.
+    if (!writing_) writeMade(lock);
   }
 }
 
-// Waits until every chunk before this one is written, then writes it.
-void RecordList::writeInTurn(std::size_t sequence, const char* bytes, std::size_t size) {
-  std::unique_lock lock(mutex_);
-  turn_.wait(lock, [&] { return written_ == sequence; });
-  const bool failed = error_ != 0;
-  lock.unlock();
-  // Only this worker writes now: the others wait for their turn.
-  const int error = failed ? 0 : platform::writeAll(fd_, bytes, size);
-  lock.lock();
-  if (error_ == 0) error_ = error;
-  ++written_;
-  lock.unlock();
-  turn_.notify_all();
-  room_.notify_one();
+// Writes the made chunks that are next in line, in order, one at a time
+// without the lock; the others go on making chunks meanwhile.
+void RecordList::writeMade(std::unique_lock<std::mutex>& lock) {
+  writing_ = true;
+  for (auto next = made_.find(written_); next != made_.end(); next = made_.find(written_)) {
+    Chunk chunk = std::move(next->second);
+    made_.erase(next);
+    const bool failed = error_ != 0;
+    lock.unlock();
+    const int error = failed ? 0 : platform::writeAll(fd_, chunk.bytes.get(), chunk.size);
+    lock.lock();
+    if (error_ == 0) error_ = error;
+    spare_.push_back(std::move(chunk.bytes));
+    ++written_;
+    room_.notify_one();
+  }
+  writing_ = false;
 }
 
 int RecordList::close() {

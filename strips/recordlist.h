@@ -2,6 +2,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -16,9 +17,12 @@
 // A list of map records written to a file for the user: whole under its
 // name once close() succeeds, or the old file left as it was. The calling
 // thread only hands over runs of maps: worker threads make the records in
-// chunks and each writes its chunk when the one before it is written, while
-// the chunk is still in its core's cache. Generating, formatting and writing
-// go on at once, and a list of millions keeps pace with the disk.
+// chunks, and whichever worker finishes the chunk next in line writes it
+// and every made chunk after it, mostly while the chunk is still in its
+// core's cache. No worker waits for another: on a machine where waking a
+// thread costs much, that matters as much as the records. Generating,
+// formatting and writing go on at once, and a list of millions keeps pace
+// with the disk.
 class RecordList {
  public:
   // Opens file (a pipe or a device is written directly; an empty name is
@@ -45,6 +49,12 @@ class RecordList {
   static constexpr std::size_t chunkMaps = 1024;
   static constexpr std::size_t chunkBytes = chunkMaps * mapRecordCapacity;
 
+  // Made text in a buffer of chunkBytes, which goes back to the spares once
+  // written: fresh memory costs the system more than the records.
+  struct Chunk {
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+  };
   // A chunk's maps, or text to write as it is, waiting for a worker.
   struct Job {
     std::size_t sequence = 0;
@@ -57,8 +67,8 @@ class RecordList {
   void stop();
   void hand(Job job);
   void work();
-  std::size_t formatJob(const Job& job, MapRecordFormatter& formatter, char* out);
-  void writeInTurn(std::size_t sequence, const char* bytes, std::size_t size);
+  Chunk make(const Job& job, MapRecordFormatter& formatter);
+  void writeMade(std::unique_lock<std::mutex>& lock);
 
   std::optional<platform::OutputFile> file_;
   int fd_ = 1;
@@ -68,11 +78,13 @@ class RecordList {
 
   mutable std::mutex mutex_;
   std::condition_variable jobReady_;  // workers wait for jobs
-  std::condition_variable turn_;      // a made chunk waits for the one before
   std::condition_variable room_;      // the caller waits for room in flight
   std::deque<Job> jobs_;
+  std::map<std::size_t, Chunk> made_;  // by sequence, waiting for those before
+  std::vector<std::unique_ptr<char[]>> spare_;
   std::size_t nextSequence_ = 0;  // the next chunk handed over
   std::size_t written_ = 0;       // chunks written (or skipped after a failure)
+  bool writing_ = false;          // a worker is writing made chunks
   bool closing_ = false;
   int error_ = 0;
 
