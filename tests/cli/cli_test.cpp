@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,24 @@ TEST_F(CliTest, BadInputGetsOneLine) {
       {{"template", "1252525252524777773", "-o", path("t.pdf")}, 1, "is no walk"},
   };
   for (const Case& c : cases) expectOneLineError(c.args, c.status, c.part);
+}
+
+// A list that cannot be written whole, its workers writing as they go: the
+// failure is one line, and a file that was there is left as it was.
+TEST_F(CliTest, AListThatFailsMidwayLeavesTheOldFile) {
+  const std::string file = path("old.csv");
+  std::ofstream(file) << "old\n";
+  const std::string list = std::string(QUORVANE_CLI) + " list 14 --format csv -o ";
+  const std::string limited = "ulimit -f 64; " + list + shellQuoted(file);
+  const int status = std::system(
+      ("sh -c " + shellQuoted(limited) + " 2>" + shellQuoted(path("err"))).c_str());
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+  const std::string err = readFile(path("err"));
+  EXPECT_NE(err.find("File too large"), std::string::npos) << err;
+  EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+  EXPECT_EQ(readFile(file), "old\n");
+  expectOneLineError({"list", "14", "--format", "csv", "-o", "/dev/full"}, 1,
+                     "No space left on device");
 }
 
 TEST_F(CliTest, HelpForEveryCommand) {
