@@ -120,8 +120,11 @@ std::vector<RecipeLine> foldingRecipe(const RecipeSubject& t, int pieceCount) {
   const int n = t.map.order;
   const double width = t.options.paperSize().widthMm - 2 * pageMarginMm;
   std::vector<RecipeLine> lines;
+  // A map beyond the catalogue is named by its code already.
+  const std::string code = format("%" PRIo64, t.map.code);
+  const bool named = t.map.identity.rfind(code + " ", 0) == 0 || t.map.identity == code;
   lines.push_back({RecipeLine::Title,
-                   format("Hexaflexagon %s: %" PRIo64, t.map.identity.c_str(), t.map.code),
+                   "Hexaflexagon " + t.map.identity + (named ? "" : ": " + code),
                    {},
                    0});
   addWrapped(

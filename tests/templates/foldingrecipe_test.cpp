@@ -45,6 +45,14 @@ TEST(FoldingRecipe, TheTrihexaflexagonFoldsIntoItsHexagonAtOnce) {
   EXPECT_EQ(text.find("Fold away"), std::string::npos);
 }
 
+// A map beyond the catalogue is named by its code, which the title then
+// does not repeat.
+TEST(FoldingRecipe, AMapNamedByItsCodeIsNotNamedTwice) {
+  auto map = templateMapOf(cataloguedMap("#10 (n=7 #4)"), false);
+  map.identity = "66264 (n=7)";
+  EXPECT_EQ(makeFoldingTemplate(map, {}).recipe[0].text, "Hexaflexagon 66264 (n=7)");
+}
+
 // The first map that normalisation changes: its band is cut two triangles
 // on, so that no pair lies across the glue joint and the band's ends meet
 // with nothing between them: the closing tab goes onto a face in reach.
