@@ -127,6 +127,24 @@ GenerationOutcome visitOrderMaps(Catalogue& catalogue, int first, int last,
   return outcome;
 }
 
+void scanOrderMaps(Catalogue& catalogue, int n, const OrderScan::Deliver& deliver,
+                   const OrderMapsProgress& progress) {
+  if (n <= firstOrder || n >= maxOrder) return;
+  // The parents' part of the work, about a third of the order's.
+  constexpr double parentsShare = 0.3;
+  generateUpTo(catalogue, n - 1, [&](double done) {
+    if (progress) progress(parentsShare * done);
+  });
+  const int firstParent = catalogue.orderLast[n - 2] + 1;
+  const int lastParent = catalogue.orderLast[n - 1];
+  OrderScan scan(0);
+  scan.run(catalogue.mapTable.get(), n, firstParent, lastParent, deliver, [&](int parentsDone) {
+    if (progress) {
+      progress(parentsShare + (1 - parentsShare) * parentsDone / (lastParent - firstParent + 1.0));
+    }
+  });
+}
+
 void generateUpTo(Catalogue& catalogue, int last, const OrderMapsProgress& progress) {
   if (holdsOrders(catalogue, last)) return;
   visitOrderMaps(catalogue, last, last, {}, progress);

@@ -33,6 +33,14 @@ GenerationOutcome visitOrderMaps(Catalogue& catalogue, int first, int last,
                                  const OrderMapsVisitor& visit,
                                  const OrderMapsProgress& progress = {});
 
+// Hands the maps of order n (4 to 20) to deliver, in runs, in catalogue
+// order, found from those of order n-1, which the catalogue is made to hold
+// first; the maps of order n themselves are not kept. For a caller that
+// wants one order's maps and no table of them: it saves the table's share
+// of the order, the largest part of the work's memory.
+void scanOrderMaps(Catalogue& catalogue, int n, const OrderScan::Deliver& deliver,
+                   const OrderMapsProgress& progress = {});
+
 // Generates into catalogue up to `last` (up to the table limit, with the
 // counts of the orders past it) unless it holds those orders already.
 void generateUpTo(Catalogue& catalogue, int last, const OrderMapsProgress& progress = {});

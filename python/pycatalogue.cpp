@@ -66,17 +66,29 @@ CodeArray orderCodes(int n, const OrderMapsProgress& progress) {
     std::memcpy(array.codes.get() + array.size, codes, count * sizeof(MapCode));
     array.size += count;
   };
-  // The orders the table holds whole are copied out of it at once; the
-  // others are kept as the scan finds them.
-  if (n < maxOrder - 1) {
+  // An order the table holds already is copied out of it at once; any
+  // other is kept as the scan finds it, straight from its parents in the
+  // table, without a table of its own, which would cost as much again.
+  const bool held = catalogue.ready && catalogue.orderTypes[n] != 0 &&
+                    catalogue.orderCount(n) == catalogue.orderTypes[n];
+  if (n == firstOrder || held) {
     generateUpTo(catalogue, n, progress);
     take(catalogue.mapTable.get() + catalogue.orderLast[n - 1] + 1,
          static_cast<std::size_t>(catalogue.orderCount(n)));
     return array;
   }
   if (!array.reserve(static_cast<std::size_t>(knownOrderTypes(n)))) throw std::bad_alloc();
-  visitOrderMaps(
-      catalogue, n, n, [&](const OrderMaps& run) { take(run.codes, run.count); }, progress);
+  if (n < maxOrder) {
+    scanOrderMaps(
+        catalogue, n, [&](const MapCode* codes, std::size_t count) {
+          take(codes, count);
+          return true;
+        },
+        progress);
+  } else {
+    visitOrderMaps(
+        catalogue, n, n, [&](const OrderMaps& run) { take(run.codes, run.count); }, progress);
+  }
   return array;
 }
 

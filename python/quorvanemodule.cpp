@@ -197,6 +197,10 @@ PyFlexagon flexOf(const NamedMap& map, bool normalise) {
 PYBIND11_MODULE(quorvane, m) {
   m.doc() = "The hexaflexagon maps of orders 3 to 21: codes, counts, strips, drawings, "
             "folding templates and flexing.";
+  // The codes come as NumPy arrays: without NumPy the import fails at once,
+  // saying so, rather than the first call; and the first call of codes()
+  // does not pay for loading it.
+  py::module_::import("numpy");
 
   py::register_exception_translator([](std::exception_ptr p) {
     try {

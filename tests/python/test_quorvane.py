@@ -1,4 +1,8 @@
 """The Python module as a user calls it."""
+import os
+import subprocess
+import sys
+
 import numpy
 import pytest
 
@@ -28,6 +32,18 @@ def test_codes_hand_out_their_own_buffer():
     again = quorvane.codes(12)
     assert numpy.array_equal(codes, again)
     assert codes.ctypes.data != again.ctypes.data
+
+
+def test_codes_scanned_from_their_parents_are_the_table_s():
+    # In a fresh interpreter, codes(16) is found from order 15 without a
+    # table of its own; once count(16) has generated the order, codes(16)
+    # is copied out of the table.
+    script = ("import numpy, quorvane; a = quorvane.codes(16).copy(); quorvane.count(16); "
+              "print(numpy.array_equal(a, quorvane.codes(16)), len(a))")
+    env = dict(os.environ, PYTHONPATH=os.pathsep.join(sys.path))
+    out = subprocess.run([sys.executable, "-c", script], env=env, capture_output=True,
+                         text=True, check=True).stdout
+    assert out.split() == ["True", "83898"]
 
 
 def test_progress_is_heard_and_its_errors_raised():
