@@ -9,6 +9,7 @@
 #include <immintrin.h>
 #endif
 
+#include "catalogue/catalogue.h"
 #include "catalogue/maplinetext.h"
 #include "strips/normalisation.h"
 #include "strips/stripfacesreader.h"
@@ -266,8 +267,10 @@ std::size_t MapRecordFormatter::format(char* out, const RecordMap& map) {
   const int n = map.order;
   if (n < firstOrder || n > maxOrder) return 0;
   if (format_ == RecordFormat::text) {
+    // As the list file does, past the table's end.
+    const int index = map.stored ? map.index : lastSlot;
     const std::size_t length =
-        readers_->lines.format(out, map.index, map.number, map.code, codeBits(n) - 1);
+        readers_->lines.format(out, index, map.number, map.code, codeBits(n) - 1);
     out[length] = '\n';
     return length + 1;
   }

@@ -114,8 +114,9 @@ TEST(MapRecord, RecordsInARowAreThePlainOnes) {
 // A map past the table's end has no index: text repeats the table's last, as
 // the list file does; csv leaves it empty and jsonl writes null.
 TEST(MapRecord, MapPastTheTableHasNoIndex) {
-  // The order-4 map stands in for one: only the flag matters.
-  const RecordMap map{5800654, 2, 4, 044, false};
+  // The order-4 map stands in for one: only the flag matters, whatever
+  // index a run gives it.
+  const RecordMap map{0, 2, 4, 044, false};
   EXPECT_EQ(mapRecordText(RecordFormat::text, map, false), "5800654    2 100100 (44o)\n");
   EXPECT_EQ(fieldsOf(mapRecordText(RecordFormat::csv, map, false))[0], "");
   EXPECT_EQ(mapRecordText(RecordFormat::jsonl, map, false).rfind("{\"index\":null,", 0), 0u);
