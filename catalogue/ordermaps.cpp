@@ -1,5 +1,6 @@
 #include "catalogue/ordermaps.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "catalogue/orderscan.h"
@@ -124,6 +125,35 @@ GenerationOutcome visitOrderMaps(Catalogue& catalogue, int first, int last,
   catalogue.orderTypes[maxOrder] = count;
   outcome.types[maxOrder] = count;
   outcome.lastOrder = maxOrder;
+  return outcome;
+}
+
+GenerationOutcome visitOneOrder(Catalogue& catalogue, int n, const OrderMapsVisitor& visit,
+                                const OrderMapsProgress& progress) {
+  if (n <= firstOrder || n >= maxOrder) return visitOrderMaps(catalogue, n, n, visit, progress);
+  int counted = 0;
+  scanOrderMaps(
+      catalogue, n,
+      [&](const MapCode* maps, std::size_t size) {
+        const long long firstIndex = catalogue.orderLast[n - 1] + 1LL;
+        for (std::size_t done = 0; done < size;) {
+          OrderMaps run{n, counted + 1, 0, maps + done, size - done};
+          const long long index = firstIndex + counted;
+          if (index <= lastSlot) {
+            run.firstIndex = static_cast<int>(index);
+            run.count = std::min(run.count, static_cast<std::size_t>(lastSlot - index + 1));
+          }
+          visit(run);
+          counted += static_cast<int>(run.count);
+          done += run.count;
+        }
+        return true;
+      },
+      progress);
+  GenerationOutcome outcome;
+  for (int k = firstOrder; k < n; ++k) outcome.types[k] = catalogue.orderTypes[k];
+  outcome.types[n] = counted;
+  outcome.lastOrder = n;
   return outcome;
 }
 

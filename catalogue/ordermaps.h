@@ -41,6 +41,12 @@ GenerationOutcome visitOrderMaps(Catalogue& catalogue, int first, int last,
 void scanOrderMaps(Catalogue& catalogue, int n, const OrderScan::Deliver& deliver,
                    const OrderMapsProgress& progress = {});
 
+// The same for one order, found as scanOrderMaps finds it where it can (the
+// orders 4 to 20) and not kept: maps past the table's end have no index, as
+// in a Generate, but the catalogue then holds only the orders below.
+GenerationOutcome visitOneOrder(Catalogue& catalogue, int n, const OrderMapsVisitor& visit,
+                                const OrderMapsProgress& progress = {});
+
 // Generates into catalogue up to `last` (up to the table limit, with the
 // counts of the orders past it) unless it holds those orders already.
 void generateUpTo(Catalogue& catalogue, int last, const OrderMapsProgress& progress = {});

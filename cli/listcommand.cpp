@@ -53,13 +53,19 @@ int listCommand(const std::vector<std::string>& args) {
   list.text(recordListHeading(*format));
   int order = 0;
   Catalogue catalogue;
-  visitOrderMaps(catalogue, range.first, range.last, [&](const OrderMaps& run) {
+  const OrderMapsVisitor listRun = [&](const OrderMaps& run) {
     if (run.order != order) {
       order = run.order;
       list.text(recordOrderHeading(*format, order));
     }
     list.maps(run);
-  });
+  };
+  // A single order needs no table of its own.
+  if (range.first == range.last) {
+    visitOneOrder(catalogue, range.first, listRun);
+  } else {
+    visitOrderMaps(catalogue, range.first, range.last, listRun);
+  }
   if (const int error = list.close(); error != 0) throw CliFailure(cannotWriteLine(file, error));
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "catalogue/canonicalcode.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/maplocation.h"
+#include "catalogue/ordermaps.h"
 #include "forms/quorvane3.h"
 #include "support/programtest.h"
 #include "shell/findcommand.h"
@@ -122,4 +123,43 @@ TEST_F(FullCatalogue, StopsAtTheTableLimitWhenAborting) {
                        "11944614 maps of order 20; Flex... (Ctrl+E) can still flex it from "
                        "its code.",
                    "Not found: 20/11944615: order 20 has 11944614 maps, numbered from 1."}));
+}
+
+// One order found straight from its parents, without a table of its own,
+// gives the maps, numbers and indices a Generate gives: order 20 crosses the
+// table's end, after which its maps have no index.
+TEST(OneOrder, IsTheOrderAGenerateFinds) {
+  struct Seen {
+    std::uint64_t hash = 14695981039346656037ull;
+    int maps = 0;
+    int lastIndexed = 0;  // the number of the last map with an index
+    void add(std::uint64_t value) { hash = (hash ^ value) * 1099511628211ull; }
+  };
+  const auto record = [](Seen& seen) {
+    return [&seen](const OrderMaps& run) {
+      for (std::size_t i = 0; i < run.count; ++i) {
+        const int k = static_cast<int>(i);
+        const int number = run.firstNumber + k;
+        const int index = run.firstIndex == 0 ? 0 : run.firstIndex + k;
+        seen.add(run.codes[i]);
+        seen.add(static_cast<std::uint64_t>(number) << 32 | static_cast<std::uint32_t>(index));
+        ++seen.maps;
+        if (index != 0) seen.lastIndexed = number;
+      }
+    };
+  };
+  for (const int n : {4, 12, maxOrder - 1}) {
+    SCOPED_TRACE(n);
+    Seen generated;
+    Seen alone;
+    Catalogue a;
+    visitOrderMaps(a, n, n, record(generated));
+    Catalogue b;
+    visitOneOrder(b, n, record(alone));
+    EXPECT_EQ(alone.maps, generated.maps) << n;
+    EXPECT_EQ(alone.hash, generated.hash) << n;
+    EXPECT_EQ(alone.lastIndexed, generated.lastIndexed) << n;
+    // The table's last slot holds map 999,999 of order 20.
+    if (n == maxOrder - 1) EXPECT_EQ(alone.lastIndexed, 999999);
+  }
 }
