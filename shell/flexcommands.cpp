@@ -251,7 +251,10 @@ void flexClickAt(int x, int y) {
 void flexTick() {
   ProgramState& state = programState();
   FlexWindowModel* model = openModel();
-  if (model == nullptr) {
+  // A window closed while it plays stops: no one sees the flexes, and the
+  // timer would keep a core awake for nothing.
+  if (model == nullptr || !fflexagon->visible()) {
+    state.flexPlaying = false;
     fflexagon->timer1.setEnabled(false);
     return;
   }

@@ -268,4 +268,13 @@ TEST_F(FlexMenuTest, PlayStepsThroughTheTraverseOnTheTimer) {
     run([] { fflexagon->timer1.tick(); });
   }
   EXPECT_FALSE(fflexagon->timer1.enabled());
+  // Closing the window while it plays stops the play at the next tick.
+  run([] { flexPlay(); });
+  EXPECT_TRUE(fflexagon->timer1.enabled());
+  fflexagon->hide();
+  const std::size_t shown = model.session.done;
+  run([] { fflexagon->timer1.tick(); });
+  EXPECT_FALSE(fflexagon->timer1.enabled());
+  EXPECT_FALSE(programState().flexPlaying);
+  EXPECT_EQ(model.session.done, shown);
 }
