@@ -17,8 +17,7 @@ constexpr std::size_t tableBytes =
 // as finding the maps of order 19.
 MapCode* newTable() {
   const std::size_t mapped = tableBytes + hugePage;
-  void* memory =
-      mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  void* memory = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (memory == MAP_FAILED) return nullptr;
   // Keep a stretch that starts on a huge page's edge; give back the rest.
   const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(memory);

@@ -23,7 +23,10 @@ void copyTurnedWord(std::uint8_t* to, const std::uint8_t* from) {
 }  // namespace
 
 StripFacesReader::StripFacesReader(int n)
-    : n_(n), top_(3 * n - 7), states_(StripFaces::capacity + 1), attachedBefore_(maxCodeBits + 2, 0) {
+    : n_(n),
+      top_(3 * n - 7),
+      states_(StripFaces::capacity + 1),
+      attachedBefore_(maxCodeBits + 2, 0) {
   // A walk of capacity entries has at most maxOrder + 1 faces.
   static_assert(maxOrder + 2 + word <= State::room);
   StripFaces start;

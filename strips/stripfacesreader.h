@@ -43,8 +43,8 @@ class StripFacesReader {
   int n_;
   int top_;
   MapCode previous_ = 0;
-  int known_ = 0;  // leading bits of previous_ whose states are kept
-  std::vector<State> states_;  // states_[a]: after a attachments
+  int known_ = 0;                    // leading bits of previous_ whose states are kept
+  std::vector<State> states_;        // states_[a]: after a attachments
   std::vector<int> attachedBefore_;  // [j]: attachments made by the first j bits
-  StripFaces strip_;  // the last strip read
+  StripFaces strip_;                 // the last strip read
 };
