@@ -5,7 +5,12 @@
 
 namespace {
 
-int workerCount() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+// One per core, up to a few: more would only wait for the writes, each with
+// its chunks' buffers held.
+int workerCount() {
+  constexpr unsigned mostWorkers = 8;
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, mostWorkers));
+}
 
 }  // namespace
 
