@@ -129,7 +129,7 @@ GenerationOutcome visitOrderMaps(Catalogue& catalogue, int first, int last,
 }
 
 GenerationOutcome visitOneOrder(Catalogue& catalogue, int n, const OrderMapsVisitor& visit,
-                                const OrderMapsProgress& progress) {
+                                const OrderMapsProgress& progress, int busyThreads) {
   if (n <= firstOrder || n >= maxOrder) return visitOrderMaps(catalogue, n, n, visit, progress);
   int counted = 0;
   scanOrderMaps(
@@ -149,7 +149,7 @@ GenerationOutcome visitOneOrder(Catalogue& catalogue, int n, const OrderMapsVisi
         }
         return true;
       },
-      progress);
+      progress, busyThreads);
   GenerationOutcome outcome;
   for (int k = firstOrder; k < n; ++k) outcome.types[k] = catalogue.orderTypes[k];
   outcome.types[n] = counted;
@@ -158,7 +158,7 @@ GenerationOutcome visitOneOrder(Catalogue& catalogue, int n, const OrderMapsVisi
 }
 
 void scanOrderMaps(Catalogue& catalogue, int n, const OrderScan::Deliver& deliver,
-                   const OrderMapsProgress& progress) {
+                   const OrderMapsProgress& progress, int busyThreads) {
   if (n <= firstOrder || n >= maxOrder) return;
   // The parents' part of the work, about a third of the order's.
   constexpr double parentsShare = 0.3;
@@ -167,7 +167,7 @@ void scanOrderMaps(Catalogue& catalogue, int n, const OrderScan::Deliver& delive
   });
   const int firstParent = catalogue.orderLast[n - 2] + 1;
   const int lastParent = catalogue.orderLast[n - 1];
-  OrderScan scan(0);
+  OrderScan scan(busyThreads);
   scan.run(catalogue.mapTable.get(), n, firstParent, lastParent, deliver, [&](int parentsDone) {
     if (progress) {
       progress(parentsShare + (1 - parentsShare) * parentsDone / (lastParent - firstParent + 1.0));

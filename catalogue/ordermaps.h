@@ -37,15 +37,17 @@ GenerationOutcome visitOrderMaps(Catalogue& catalogue, int first, int last,
 // order, found from those of order n-1, which the catalogue is made to hold
 // first; the maps of order n themselves are not kept. For a caller that
 // wants one order's maps and no table of them: it saves the table's share
-// of the order, the largest part of the work's memory.
+// of the order, the largest part of the work's memory. busyThreads: threads
+// of the caller's that keep a core busy meanwhile, such as those that make
+// a list's records; the scan leaves them their cores.
 void scanOrderMaps(Catalogue& catalogue, int n, const OrderScan::Deliver& deliver,
-                   const OrderMapsProgress& progress = {});
+                   const OrderMapsProgress& progress = {}, int busyThreads = 0);
 
 // The same for one order, found as scanOrderMaps finds it where it can (the
 // orders 4 to 20) and not kept: maps past the table's end have no index, as
 // in a Generate, but the catalogue then holds only the orders below.
 GenerationOutcome visitOneOrder(Catalogue& catalogue, int n, const OrderMapsVisitor& visit,
-                                const OrderMapsProgress& progress = {});
+                                const OrderMapsProgress& progress = {}, int busyThreads = 0);
 
 // Generates into catalogue up to `last` (up to the table limit, with the
 // counts of the orders past it) unless it holds those orders already.

@@ -60,9 +60,11 @@ int listCommand(const std::vector<std::string>& args) {
     }
     list.maps(run);
   };
-  // A single order needs no table of its own.
+  // A single order needs no table of its own. The list's workers keep a
+  // core busy: a scan that took it too would fight them for it, and part of
+  // a parallel scan's work is done twice.
   if (range.first == range.last) {
-    visitOneOrder(catalogue, range.first, listRun);
+    visitOneOrder(catalogue, range.first, listRun, {}, 1);
   } else {
     visitOrderMaps(catalogue, range.first, range.last, listRun);
   }
