@@ -6,16 +6,10 @@
 
 #include "flexing/flexlog.h"
 #include "flexing/pinchflex.h"
+#include "support/flexmaps.h"
 #include "templates/templatecases.h"
 
 namespace {
-
-struct MapOf {
-  MapCode code;
-  int order;
-};
-constexpr MapOf trihexaflexagon{0, 3};
-constexpr MapOf hexahexaflexagon{06314, 6};
 
 // The trihexaflexagon, the three maps of order 6 and a map of order 21, which
 // the catalogue does not keep.

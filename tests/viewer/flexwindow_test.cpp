@@ -11,6 +11,7 @@
 #include "platform/qt/imagecanvas.h"
 #include "shell/flexcommands.h"
 #include "shell/viewcommand.h"
+#include "support/flexmaps.h"
 #include "support/recordingcanvas.h"
 #include "templates/facepalette.h"
 #include "viewer/flexview.h"
@@ -19,12 +20,6 @@
 
 namespace {
 
-struct MapOf {
-  MapCode code;
-  int order;
-};
-constexpr MapOf trihexaflexagon{0, 3};
-constexpr MapOf hexahexaflexagon{06314, 6};
 // A map of order 21, which the catalogue does not keep.
 constexpr MapOf order21{01252525252524777777, 21};
 
