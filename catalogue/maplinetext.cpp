@@ -93,44 +93,44 @@ std::string mapLineText(int index, int number, MapCode code) {
 
 // The text is made in a register: bytes written to memory and read back as one
 // word at once would stall the processor.
-void MapLineFormatter::Counter::rebuild(int v) {
+void CountedText::rebuild(int v) {
   char digits[16];
   const int length =
       static_cast<int>(std::to_chars(digits, digits + sizeof digits, v).ptr - digits);
-  first = length < 4 ? 4 - length : 0;
+  first_ = length < columns_ ? columns_ - length : 0;
   unsigned __int128 t = 0;
   for (int i = 15; i >= 0; --i) {
-    const int j = i - first;
+    const int j = i - first_;
     const char c = j >= 0 && j < length ? digits[j] : ' ';
     t = (t << 8) | static_cast<unsigned char>(c);
   }
-  text = t;
-  width = first + length + 1;
-  lastUnit = static_cast<unsigned __int128>(1) << (8 * (width - 2));
-  lastDigit = digits[length - 1] - '0';
-  value = v;
+  text_ = t;
+  width_ = first_ + length + 1;
+  lastUnit_ = static_cast<unsigned __int128>(1) << (8 * (width_ - 2));
+  lastDigit_ = digits[length - 1] - '0';
+  value_ = v;
 }
 
-unsigned __int128 MapLineFormatter::Counter::carry(int v) {
-  if (v != value + 1 || value < 0) {
+unsigned __int128 CountedText::carry(int v) {
+  if (v != value_ + 1 || value_ < 0) {
     rebuild(v);
-    return text;
+    return text_;
   }
   // Nines at the end turn to zeros and the digit before them goes up; a new
   // leading digit writes the number anew.
-  unsigned __int128 t = text;
-  for (int i = width - 2; i >= first; --i) {
+  unsigned __int128 t = text_;
+  for (int i = width_ - 2; i >= first_; --i) {
     const int shift = 8 * i;
     if (((t >> shift) & 0xFF) != '9') {
-      text = t + (static_cast<unsigned __int128>(1) << shift);
-      lastDigit = static_cast<int>((text >> (8 * (width - 2))) & 0xFF) - '0';
-      value = v;
-      return text;
+      text_ = t + (static_cast<unsigned __int128>(1) << shift);
+      lastDigit_ = static_cast<int>((text_ >> (8 * (width_ - 2))) & 0xFF) - '0';
+      value_ = v;
+      return text_;
     }
     t -= static_cast<unsigned __int128>('9' - '0') << shift;
   }
   rebuild(v);
-  return text;
+  return text_;
 }
 
 namespace {
@@ -274,9 +274,9 @@ std::size_t MapLineFormatter::format(char* out, int index, int number, MapCode c
   const unsigned __int128 numberText = number_.set(number);
   char* p = out;
   std::memcpy(p, &indexText, 16);
-  p += index_.width;
+  p += index_.width();
   std::memcpy(p, &numberText, 16);
-  p += number_.width;
+  p += number_.width();
 
   p = putCodeBits(p, code, top);
   *p++ = ' ';

@@ -24,6 +24,41 @@ char* putCodeOctal(char* out, MapCode code);
 // One listing line as text, with as many bits as the code's order has.
 std::string mapLineText(int index, int number, MapCode code);
 
+// A number right-aligned in at least `columns` columns, as "%*d" writes it,
+// and a space after it, kept as 16 characters in one word (the first in the
+// lowest byte) so a line copies it without reading back bytes just changed.
+// Counting up by one mostly changes the last digit only: millions of lines
+// and records number their maps this way.
+class CountedText {
+ public:
+  explicit CountedText(int columns) : columns_(columns) {}
+
+  // The text of v, which becomes the counter's value.
+  unsigned __int128 set(int v) {
+    if (v == value_ + 1 && lastDigit_ != 9 && value_ >= 0) {
+      value_ = v;
+      ++lastDigit_;
+      text_ += lastUnit_;
+      return text_;
+    }
+    return v == value_ ? text_ : carry(v);
+  }
+  // The padded number and its space.
+  int width() const { return width_; }
+
+ private:
+  unsigned __int128 carry(int v);
+  void rebuild(int v);
+
+  int columns_;
+  unsigned __int128 text_ = 0;
+  int width_ = 0;
+  int first_ = 0;  // where its digits start
+  long long value_ = -2;
+  unsigned __int128 lastUnit_ = 0;  // one in the last digit
+  int lastDigit_ = 0;
+};
+
 // The same lines for a listing, where index and number mostly go up by one
 // from line to line: it keeps their digits and counts them up in place.
 class MapLineFormatter {
@@ -36,33 +71,6 @@ class MapLineFormatter {
   static bool useVectors;
 
  private:
-  // A number as "%4d" writes it and the space after it, kept as 16
-  // characters in one word so a line copies it without reading back bytes
-  // just changed.
-  struct Counter {
-    unsigned __int128 text = 0;
-    int width = 0;  // of the padded number and its space
-    int first = 0;  // where its digits start
-    long long value = -2;
-
-    unsigned __int128 lastUnit = 0;  // one in the last digit
-    int lastDigit = 0;
-
-    // The text of v, which becomes the counter's value. Counting up by one
-    // mostly changes the last digit only.
-    unsigned __int128 set(int v) {
-      if (v == value + 1 && lastDigit != 9 && value >= 0) {
-        value = v;
-        ++lastDigit;
-        text += lastUnit;
-        return text;
-      }
-      return v == value ? text : carry(v);
-    }
-    unsigned __int128 carry(int v);
-    void rebuild(int v);
-  };
-
-  Counter index_;
-  Counter number_;
+  CountedText index_{4};
+  CountedText number_{4};
 };

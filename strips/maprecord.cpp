@@ -24,42 +24,15 @@ char* put(char* out, const char* text) {
 
 char* putInt(char* out, long long value) { return std::to_chars(out, out + 24, value).ptr; }
 
-// A number's digits kept from record to record: the index and the number of
-// maps in a row go up by one, which mostly changes the last digit only. The
-// text is kept in a register: bytes changed in memory and read back as one
-// word at once would stall the processor.
-class CountedNumber {
- public:
-  char* put(char* out, long long v) {
-    // Counting up in the register takes the first digit in the lowest byte.
-    if constexpr (std::endian::native != std::endian::little) return putInt(out, v);
-    if (v == value_ + 1 && lastDigit_ != 9 && value_ >= 0) {
-      text_ += lastUnit_;
-      ++lastDigit_;
-      value_ = v;
-    } else if (v != value_) {
-      rebuild(v);
-    }
-    std::memcpy(out, &text_, sizeof text_);
-    return out + length_;
-  }
-
- private:
-  void rebuild(long long v) {
-    char digits[sizeof text_] = {};
-    length_ = static_cast<int>(std::to_chars(digits, digits + sizeof digits, v).ptr - digits);
-    std::memcpy(&text_, digits, sizeof text_);
-    lastUnit_ = static_cast<unsigned __int128>(1) << (8 * (length_ - 1));
-    lastDigit_ = digits[length_ - 1] - '0';
-    value_ = v;
-  }
-
-  unsigned __int128 text_ = 0;  // the digits, the first in the lowest byte
-  unsigned __int128 lastUnit_ = 0;
-  int length_ = 0;
-  int lastDigit_ = 0;
-  long long value_ = -2;
-};
+// A counted number's digits, without the space after them, which what
+// follows writes over.
+char* putCounted(char* out, CountedText& counter, int v) {
+  // The word holds the first character in its lowest byte.
+  if constexpr (std::endian::native != std::endian::little) return putInt(out, v);
+  const unsigned __int128 text = counter.set(v);
+  std::memcpy(out, &text, sizeof text);
+  return out + counter.width() - 1;
+}
 
 // A face number's digits and the separator after it, as one word to copy:
 // faces run from 1 to maxOrder.
@@ -195,8 +168,8 @@ char* putFaces(char* out, const std::uint8_t* faces, int count, const FaceTexts&
 
 // The index and the number of the records before, kept to count up.
 struct MapRecordFormatter::Counters {
-  CountedNumber index;
-  CountedNumber number;
+  CountedText index{1};
+  CountedText number{1};
 };
 
 namespace {
@@ -204,11 +177,11 @@ namespace {
 char* putCsv(char* p, const RecordMap& map, const StripFaces& s,
              MapRecordFormatter::Counters& counters) {
   const int n = map.order;
-  if (map.stored) p = counters.index.put(p, map.index);
+  if (map.stored) p = putCounted(p, counters.index, map.index);
   *p++ = ',';
   p = putInt(p, n);
   *p++ = ',';
-  p = counters.number.put(p, map.number);
+  p = putCounted(p, counters.number, map.number);
   *p++ = ',';
   p = putCodeOctal(p, map.code);
   *p++ = ',';
@@ -225,11 +198,11 @@ char* putJson(char* p, const RecordMap& map, const StripFaces& s,
               MapRecordFormatter::Counters& counters) {
   const int n = map.order;
   p = put(p, "{\"index\":");
-  p = map.stored ? counters.index.put(p, map.index) : put(p, "null");
+  p = map.stored ? putCounted(p, counters.index, map.index) : put(p, "null");
   p = put(p, ",\"order\":");
   p = putInt(p, n);
   p = put(p, ",\"number\":");
-  p = counters.number.put(p, map.number);
+  p = putCounted(p, counters.number, map.number);
   p = put(p, ",\"octal\":\"");
   p = putCodeOctal(p, map.code);
   p = put(p, "\",\"bits\":\"");
