@@ -1,7 +1,5 @@
 #include "strips/stripfaces.h"
 
-#include <algorithm>
-
 #include "catalogue/catalogue.h"
 
 void startStripFaces(StripFaces& s) {
